@@ -123,13 +123,25 @@ def _pack(sizes):
 
 
 def _stack(cells, sheet_width):
-    """Sets each box, tallest first, as near the top as the boxes before it allow. Returns the height and corners."""
-    skyline = np.zeros(sheet_width, int)
+    """Sets each box, tallest first, in the topmost gap that holds it. Returns the height and the corners."""
+    # Every largest empty rectangle, as left, top, right, bottom. They overlap one another.
+    gaps = np.array([[0, 0, sheet_width, sum(height for _, height in cells)]])
     corners = [None] * len(cells)
     for index in sorted(range(len(cells)), key=lambda index: cells[index][::-1], reverse=True):
-        width, height = cells[index]
-        tops = np.lib.stride_tricks.sliding_window_view(skyline, width).max(axis=1)
-        x = int(tops.argmin())
-        corners[index] = x, int(tops[x])
-        skyline[x : x + width] = tops[x] + height
-    return int(skyline.max()), corners
+        roomy = gaps[(gaps[:, 2:] - gaps[:, :2] >= cells[index]).all(axis=1), :2]
+        corner = roomy[np.lexsort(roomy.T)[0]]
+        corners[index] = tuple(corner.tolist())
+        gaps = _without(gaps, np.concatenate([corner, corner + cells[index]]))
+    return max(y + height for (_, y), (_, height) in zip(corners, cells)), corners
+
+
+def _without(gaps, box):
+    """The gaps that remain when the box is filled: each one it covers leaves a part on up to four sides."""
+    covered = ((gaps[:, :2] < box[2:]) & (gaps[:, 2:] > box[:2])).all(axis=1)
+    parts = np.repeat(gaps[None, covered], 4, axis=0)
+    for side in range(4):
+        parts[side, :, side] = box[side - 2]
+    parts = np.unique(parts.reshape(-1, 4), axis=0)
+    gaps = np.concatenate([gaps[~covered], parts[(parts[:, 2:] > parts[:, :2]).all(axis=1)]])
+    within = ((gaps[:, None, :2] >= gaps[:, :2]) & (gaps[:, None, 2:] <= gaps[:, 2:])).all(axis=2)
+    return gaps[within.sum(axis=1) == 1]
