@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/model/box.h"
+#include "data/model/record.h"
+
+namespace plinth {
+
+/// The progress towards one achievement.
+struct Achieve {
+    int Entry = 0;
+    int Progress = 0;
+    /// Whether its prize has been taken.
+    bool Received = false;
+
+    bool operator==(const Achieve&) const = default;
+};
+
+/// Everything that the player has.
+class Profile {
+public:
+    int Gem() const { return _gem; }
+    /// Without telling the backend, unlike the next two.
+    void SetGem(int count) { _gem = count; }
+    void AddGem(int amount);
+    /// There is no floor: callers check the price.
+    void SubtractGem(int amount);
+
+    /// In the order unlocked.
+    const std::vector<int>& CardUnlocked() const { return _cardUnlocked; }
+    bool IsUnlocked(int cardEntry) const;
+    /// A second unlocking posts NotifyError, as does a taken id in AddCard and a taken slot in AddBox.
+    void UnlockCard(int cardEntry);
+    void ClearCardUnlocked() { _cardUnlocked.clear(); }
+
+    const OrderedMap<int, CardPtr>& CardDict() const { return _cardDict; }
+    /// Null when the player has no such card.
+    CardPtr GetCard(int cardID) const;
+    void AddCard(CardPtr card);
+    /// The decks keep its id.
+    void RemoveCard(int cardID) { _cardDict.Remove(cardID); }
+    void ClearCard() { _cardDict.Clear(); }
+
+    /// Null outside 0 to 2.
+    Deck* GetDeck(int deckIndex);
+    /// The first deck that holds the card, or null.
+    Deck* GetDeck(const Card& card);
+    Deck& GetCurrentDeck() { return _deckList[_deckIndex]; }
+    int DeckIndex() const { return _deckIndex; }
+    void SetDeckIndex(int index) { _deckIndex = std::clamp(index, 0, GameConstant::DECK_NUM - 1); }
+
+    const std::vector<Box>& BoxList() const { return _boxList; }
+    /// Null for an empty slot. Good until a box is added or removed.
+    Box* GetBox(int boxIndex);
+    void AddBox(const Box& box);
+    void RemoveBox(int boxIndex);
+    void ClearBox() { _boxList.clear(); }
+
+    int Version = GameConstant::GAME_VERSION;
+    /// The player's id at the backend, once that has answered.
+    std::string UserTag;
+    std::string UserName;
+    int Grade = 1;
+    /// A bit for each keeper of this grade who has been beaten.
+    int GradeGates = 0;
+    /// Match wins towards the next box.
+    int Win = 0;
+    int WinStreak = 0;
+    Clock::Ticks FreeBoxTimestamp = Clock::Now() + Clock::kMinute;
+    int Tutorial = 0;
+    /// Slot boxes given since the last big one.
+    int BoxSeed = 0;
+    /// The oldest first.
+    std::deque<Record> Records;
+    OrderedMap<int, Achieve> Achievements;
+    OrderedMap<int, std::int64_t> Statistics;
+
+private:
+    int _gem = 0;
+    std::vector<int> _cardUnlocked;
+    OrderedMap<int, CardPtr> _cardDict;
+    std::array<Deck, GameConstant::DECK_NUM> _deckList;
+    int _deckIndex = 0;
+    std::vector<Box> _boxList;
+};
+
+}  // namespace plinth

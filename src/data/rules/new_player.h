@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace plinth::GameHelper {
+
+std::string DefaultUserName();
+
+/// Fills the current, new profile: a name, 100 gems, two of each starting card, and a first formation.
+void DefaultProfile();
+
+}  // namespace plinth::GameHelper
