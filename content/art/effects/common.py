@@ -6,9 +6,11 @@ from effects.vector import disc, edged, glow, group, oval, path
 
 def pillar_of_light(t, tones):
     width, height = 62 * swell(t, .2), 150 + 150 * m.ease_out(t)
-    return group([path(f'M{-w} 0Q{-w} {-h * .6} 0 {-h}Q{w} {-h * .6} {w} 0A{w} {w * .5} 0 0 1 {-w} 0Z', colour, opacity=cover)
-                  for colour, cover, k in ((tones[2], .4, 1), (tones[3], .55, .65), ('#fff', .85, .3))
-                  for w, h in [(width * k, height * (1.2 - .3 * k))]])
+    return group([
+        path(f'M{-w} 0Q{-w} {-h * .6} 0 {-h}Q{w} {-h * .6} {w} 0A{w} {w * .5} 0 0 1 {-w} 0Z', colour, opacity=cover)
+        for colour, cover, k in ((tones[2], .4, 1), (tones[3], .55, .65), ('#fff', .85, .3))
+        for w, h in [(width * k, height * (1.2 - .3 * k))]
+    ])
 
 
 def birth(t):
@@ -25,14 +27,16 @@ def death(t):
 
 
 def nexus_blast(t):
-    return group(m.ring(t, 330, m.GOLD, 40),
-                 group(m.billow(phase(t, .1, 1), 240, m.SMOKE, 11), m.billow(phase(t, 0, .7), 190, m.GOLD, 9, 2),
-                       m.debris(t, 310, m.shard(m.WHITE), 13, size=1.7), m.rays(phase(t, 0, .6), 290, m.GOLD, 12),
-                       m.flash(phase(t, 0, .35), 230, m.GOLD, 11), at=(0, -70)))
+    return group(
+        m.ring(t, 330, m.GOLD, 40),
+        group(m.billow(phase(t, .1, 1), 240, m.SMOKE, 11), m.billow(phase(t, 0, .7), 190, m.GOLD, 9, 2),
+              m.debris(t, 310, m.shard(m.WHITE), 13, size=1.7), m.rays(phase(t, 0, .6), 290, m.GOLD, 12),
+              m.flash(phase(t, 0, .35), 230, m.GOLD, 11), at=(0, -70)))
 
 
 def burst(t):
-    return group(glow(130, m.GOLD[2], swell(t) * .8), m.ring(t, 125, m.GOLD, 26, 1), m.rays(t, 175, m.GOLD, 12),
+    return group(glow(130, m.GOLD[2],
+                      swell(t) * .8), m.ring(t, 125, m.GOLD, 26, 1), m.rays(t, 175, m.GOLD, 12),
                  m.debris(t, 165, m.twinkle(), 8, fall=0), m.flash(phase(t, 0, .45), 90, m.GOLD))
 
 
@@ -41,7 +45,8 @@ def burst_smoke(t):
 
 
 def level_up(t):
-    return group(m.ring(t, 130, m.GOLD), pillar_of_light(t, m.GOLD), m.rising(t * .7, m.twinkle(), 95, 290, 7, size=1.3 * swell(t)),
+    return group(m.ring(t, 130, m.GOLD), pillar_of_light(t, m.GOLD),
+                 m.rising(t * .7, m.twinkle(), 95, 290, 7, size=1.3 * swell(t)),
                  [group(m.chevron(m.GOLD), at=(0, -40 - 190 * t - 42 * i), size=1.5 * swell(t)) for i in range(2)])
 
 
@@ -62,7 +67,14 @@ def spirit_hit(t):
 
 # Name: (drawing, number of frames).
 SEQUENCES = {
-    'Birth': (birth, 10), 'Hit': (hit, 5), 'Death': (death, 10), 'NexusBlast': (nexus_blast, 12), 'Burst': (burst, 10),
-    'BurstSmoke': (burst_smoke, 10), 'LevelUp': (level_up, 10), 'Stun': (stun, 8), 'FireHit': (fire_hit, 6),
+    'Birth': (birth, 10),
+    'Hit': (hit, 5),
+    'Death': (death, 10),
+    'NexusBlast': (nexus_blast, 12),
+    'Burst': (burst, 10),
+    'BurstSmoke': (burst_smoke, 10),
+    'LevelUp': (level_up, 10),
+    'Stun': (stun, 8),
+    'FireHit': (fire_hit, 6),
     'SpiritHit': (spirit_hit, 6),
 }

@@ -76,7 +76,9 @@ def cross(tones=LIFE):
 
 
 def snowflake():
-    arms = lambda colour, width: [group(line('M0 0V-22M-7-17 0-11 7-17', colour, width), turn=a) for a in range(0, 360, 60)]
+    arms = lambda colour, width: [
+        group(line('M0 0V-22M-7-17 0-11 7-17', colour, width), turn=a) for a in range(0, 360, 60)
+    ]
     return group(arms(ICE[0], 8), arms('#fff', 4))
 
 
@@ -89,15 +91,18 @@ def gold_star():
 
 
 def chevron(tones):
-    return group(path('M0-18 22 2V16L0-2-22 16V2Z', tones[2], **edged(3, tones[0])), line('M-16 4 0-11 16 4', tones[3], 3))
+    return group(path('M0-18 22 2V16L0-2-22 16V2Z', tones[2], **edged(3, tones[0])),
+                 line('M-16 4 0-11 16 4', tones[3], 3))
 
 
 def flash(t, radius, tones, points=9, seed=1):
     """A jagged star that pops and collapses."""
     if not 0 < t < 1:
         return ''
-    corners = [corner for angle, k in scattered(points, seed)
-               for corner in (polar(radius * k, angle), polar(radius * .4, angle + 180 / points))]
+    corners = [
+        corner for angle, k in scattered(points, seed)
+        for corner in (polar(radius * k, angle), polar(radius * .4, angle + 180 / points))
+    ]
     return group(polygon(corners, tones[1], **edged(3, tones[0])), group(polygon(corners, tones[2]), size=.8),
                  group(polygon(corners, tones[3]), size=.55), size=swell(t, .35))
 
@@ -107,33 +112,43 @@ def ring(t, radius, tones, width=22, flatten=GROUND):
     if not 0 < t < 1:
         return ''
     r, w = radius * (.2 + .8 * ease_out(t)), width * (1 - t)
-    return group([oval(0, 0, r + shift, (r + shift) * flatten, 'none', stroke=colour, stroke_width=thick)
-                  for colour, thick, shift in ((tones[1], w + 4, 0), (tones[2], w * .8, 1), (tones[3], w * .35, w * .15))],
-                 opacity=1 - phase(t, .7, 1.05))
+    return group([
+        oval(0, 0, r + shift, (r + shift) * flatten, 'none', stroke=colour, stroke_width=thick)
+        for colour, thick, shift in ((tones[1], w + 4, 0), (tones[2], w * .8, 1), (tones[3], w * .35, w * .15))
+    ], opacity=1 - phase(t, .7, 1.05))
 
 
 def rays(t, radius, tones, count=8, seed=2):
     """Streaks that shoot outward and shorten."""
+
     def ray(length):
         head, tail, w = length * ease_out(t), length * (.15 + .85 * t ** 1.3) * ease_out(t), radius * .07 * (1.05 - t)
         middle = (2 * head + tail) / 3
         return polygon([(tail, 0), (middle, -w), (head, 0), (middle, w)], tones[3], **edged(2, tones[1]))
+
     return group([group(ray(radius * k), turn=angle) for angle, k in scattered(count, seed)]) if 0 < t < 1 else ''
 
 
 def debris(t, radius, piece, count=8, seed=3, size=1, fall=.35, spin=0):
     """Pieces thrown outward, which sag and shrink."""
+
     def place(angle, k):
         x, y = polar(radius * k * ease_out(t), angle, GROUND)
         return x, y + radius * fall * (2 * t * t - 1.6 * t)
-    return group([group(piece, at=place(angle, k), turn=angle + spin * t, size=size * k * swell(t))
-                  for angle, k in scattered(count, seed)])
+
+    return group([
+        group(piece, at=place(angle, k), turn=angle + spin * t, size=size * k * swell(t))
+        for angle, k in scattered(count, seed)
+    ])
 
 
 def lumpy(puffs):
     """Gives each puff two smaller lobes, so that it still reads as smoke once it has left the others."""
+
     def lobes(i, x, y, r):
-        return [(x + dx, y + dy, r * k) for turn, k in ((0, .62), (150, .5)) for dx, dy in [polar(r * .85, i * 97 + turn)]]
+        return [(x + dx, y + dy, r * k) for turn, k in ((0, .62), (150, .5))
+                for dx, dy in [polar(r * .85, i * 97 + turn)]]
+
     return [part for i, (x, y, r) in enumerate(puffs) for part in (*lobes(i, x, y, r), (x, y, r * .9))]
 
 
@@ -143,24 +158,27 @@ def billow(t, radius, tones, count=8, seed=4, rise=.25):
         return ''
     spread = radius * .72 * ease_out(t)
     outer = [(*polar(spread * k, angle, .85), radius * .4 * k * swell(t)) for angle, k in scattered(count, seed)]
-    inner = [(*polar(spread * .4, angle), radius * .46 * k * swell(phase(t, 0, .75), .3)) for angle, k in scattered(3, seed)]
+    inner = [(*polar(spread * .4, angle), radius * .46 * k * swell(phase(t, 0, .75), .3))
+             for angle, k in scattered(3, seed)]
     return group(cloud(lumpy(outer), tones), cloud(inner, tones, 2), at=(0, -radius * rise * t),
                  opacity=1 - phase(t, .6, 1.1))
 
 
 def skirt(t, radius, tones, count=14):
     """Low puffs that roll out along the ground."""
-    puffs = [(*polar(radius * (.8 + .2 * k) * (.2 + .8 * ease_out(t)), angle, GROUND), radius * 3 / count * k * swell(t))
-             for angle, k in scattered(count, 5)]
+    puffs = [(*polar(radius * (.8 + .2 * k) * (.2 + .8 * ease_out(t)), angle, GROUND),
+              radius * 3 / count * k * swell(t)) for angle, k in scattered(count, 5)]
     return group(cloud(lumpy(puffs), tones, 2.5), opacity=1 - phase(t, .5, 1.05))
 
 
 def rising(t, piece, width, height, count=5, seed=6, size=1, spin=0):
     """Pieces that float up one after another; it loops."""
+
     def one(i, k):
         age = (t + i * .618) % 1
         return group(piece, at=(width * (2 * i / (count - 1) - 1) + 6 * sin(age * 6 + i), -height * age * k),
                      turn=spin * (age + i), size=size * k * sin(pi * age) ** .6)
+
     return group([one(i, k) for i, (_, k) in enumerate(scattered(count, seed))])
 
 
@@ -174,12 +192,15 @@ def slash(t, radius, tones):
     def blade(depth):
         middle = (start + reach) / 2
         return f'M{start} 12Q{middle} {-radius * .25 - depth} {reach} 12Q{middle} {-radius * .25} {start} 12Z'
+
     return group(path(blade(belly), tones[1], **edged(3, tones[0])), path(blade(belly * .55), '#fff'))
 
 
 def fissures(radius, colour=INK):
+
     def fissure(k):
         return group(path('M0-7 30-12 48 2 72-8 100 0 73-2 47 10 28-1 0 8ZM44 4 60 26 80 30 57 30 40 6Z', colour),
                      size=radius * k / 100)
+
     return group([group(fissure(k), turn=angle) for angle, k in scattered(7, 2)], disc(0, 0, radius * .14, colour),
                  size=(1, GROUND))

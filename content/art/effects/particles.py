@@ -14,7 +14,8 @@ def stain(seed):
 
 
 def side_ring():
-    return group(disc(0, 0, 50, '#fff', opacity=.22), disc(0, 0, 50, 'none', stroke='#555', stroke_width=11, opacity=.55),
+    return group(disc(0, 0, 50, '#fff', opacity=.22), disc(0, 0, 50, 'none', stroke='#555', stroke_width=11,
+                                                           opacity=.55),
                  disc(0, 0, 50, 'none', stroke='#fff', stroke_width=7), size=(2, 2 * m.GROUND))
 
 

@@ -11,7 +11,8 @@ def comet(radius, tones):
 
 
 def ice_arrow():
-    return group(path('M0-12-125 0 0 12Z', m.ICE[2], opacity=.55), line('M-72 0H0', m.ICE[0], 10), line('M-72 0H0', '#fff', 4.5),
+    return group(path('M0-12-125 0 0 12Z', m.ICE[2], opacity=.55), line('M-72 0H0', m.ICE[0], 10),
+                 line('M-72 0H0', '#fff', 4.5),
                  path('M-54 0-66-12H-84L-74 0-84 12H-66Z', m.ICE[1], **edged(2.5, m.ICE[0])),
                  group(m.shard(m.ICE), size=(.85, 1.15)))
 
@@ -30,7 +31,8 @@ def glaive():
 
 def meteor():
     rock = [polar(40 + 8 * k, angle) for angle, k in m.scattered(9)]
-    return group(comet(60, m.FIRE), polygon(rock, m.SOOT[1], **edged(3)), group(polygon(rock, m.SOOT[2]), at=(5, -6), size=.75),
+    return group(comet(60, m.FIRE), polygon(rock, m.SOOT[1], **edged(3)),
+                 group(polygon(rock, m.SOOT[2]), at=(5, -6), size=.75),
                  line('M-34-12-10-6 2-28M-10-6 4 12 32 8M4 12-6 34', m.FIRE[2], 5), oval(22, -16, 8, 6, m.SOOT[1]))
 
 
@@ -49,6 +51,12 @@ def snowball():
 
 
 PROJECTILES = {
-    'IceArrow': ice_arrow(), 'Bullet': bullet(), 'Glaive': glaive(), 'Fireball': comet(26, m.FIRE), 'Meteor': meteor(),
-    'SpiritBolt': spirit_bolt(), 'FireBomb': fire_bomb(), 'Snowball': snowball(),
+    'IceArrow': ice_arrow(),
+    'Bullet': bullet(),
+    'Glaive': glaive(),
+    'Fireball': comet(26, m.FIRE),
+    'Meteor': meteor(),
+    'SpiritBolt': spirit_bolt(),
+    'FireBomb': fire_bomb(),
+    'Snowball': snowball(),
 }

@@ -57,7 +57,8 @@ def glow(radius, colour, opacity=1):
     name = 'glow' + colour[1:]
     stops = ''.join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{cover}"/>'
                     for at, cover in ((0, 1), (.35, .65), (.7, .17), (1, 0)))
-    return f'<radialGradient id="{name}">{stops}</radialGradient>' + disc(0, 0, radius, f'url(#{name})', opacity=opacity)
+    return f'<radialGradient id="{name}">{stops}</radialGradient>' + disc(0, 0, radius, f'url(#{name})',
+                                                                          opacity=opacity)
 
 
 def star(points, outer, inner, fill, **style):

@@ -22,7 +22,8 @@ def sprite(theme, name, layer):
 
 def main():
     write_sheet('textures/ui/MiniSheet.png',
-                [sprite(name, *layer) for name, theme in THEMES.items() for layer in theme.LAYERS.items()], quantise=False)
+                [sprite(name, *layer) for name, theme in THEMES.items() for layer in theme.LAYERS.items()],
+                quantise=False)
 
 
 if __name__ == '__main__':
