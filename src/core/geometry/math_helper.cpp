@@ -5,7 +5,6 @@
 namespace plinth::MathHelper {
 namespace {
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 float DotXZ(Vec3 a, Vec3 b) { return a.x * b.x + a.z * b.z; }
 float CrossXZ(Vec3 a, Vec3 b) { return a.x * b.z - a.z * b.x; }
 
@@ -30,11 +29,11 @@ float CalIncludedAngleCos(Vec3 v1, Vec3 v2) {
 bool IsVectorCompressed(Vec3 v, Vec3 normal) { return DotXZ(v, normal) < 0; }
 
 ResolvedVector ResolveVector(Vec3 v, Vec3 line) {
-    if (Flat(v) == Vec3::zero) return {};
-    if (Flat(line).Magnitude() < FLT_EPSILON_SQUARED) return {.along = v};
+    if (v.Flat() == Vec3::zero) return {};
+    if (line.Flat().Magnitude() < FLT_EPSILON_SQUARED) return {.along = v};
 
-    const Vec3 along = Flat(line) * (DotXZ(v, line) / DotXZ(line, line));
-    return {along, Flat(v) - along};
+    const Vec3 along = line.Flat() * (DotXZ(v, line) / DotXZ(line, line));
+    return {along, v.Flat() - along};
 }
 
 bool SegmentIntersectSegment(Vec3 a, Vec3 b, Vec3 c, Vec3 d) { return Straddles(a, b, c, d) && Straddles(c, d, a, b); }

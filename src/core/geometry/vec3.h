@@ -37,6 +37,9 @@ struct Vec3 {
     constexpr Vec3& operator-=(Vec3 other) { return *this = *this - other; }
     constexpr Vec3& operator*=(float k) { return *this = *this * k; }
 
+    /// Without its height.
+    constexpr Vec3 Flat() const { return {x, 0, z}; }
+
     constexpr float SqrMagnitude() const { return Dot(*this, *this); }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
@@ -61,7 +64,10 @@ struct Vec3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
-    static float DistanceXZ(Vec3 a, Vec3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z)); }
+    static constexpr float SqrDistanceXZ(Vec3 a, Vec3 b) {
+        return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
+    }
+    static float DistanceXZ(Vec3 a, Vec3 b) { return std::sqrt(SqrDistanceXZ(a, b)); }
     static float CosValue(Vec3 a, Vec3 b);
     /// In radians.
     static float Angle(Vec3 a, Vec3 b);

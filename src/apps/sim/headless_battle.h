@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/settings/battle_codes.h"
+#include "data/model/agent.h"
+
+namespace plinth::sim {
+
+/// Ten minutes: two sides that cannot hurt each other would fight for ever.
+inline constexpr int kTickLimit = 24'000;
+
+struct FightResult {
+    /// Clear when the limit was reached first.
+    kAlliance winner;
+    /// The calls of BattleCore::Tick that it took.
+    int ticks;
+};
+
+/// Throws std::runtime_error when the file cannot be read to its end.
+void LoadTables(const std::string& path);
+
+/// Throws std::runtime_error when the code cannot be read.
+Agent AgentFromShareCode(std::string_view code);
+
+/// Starts the battle that a launcher has set up and runs it to its end, letting the troops loose as soon as they are
+/// ready. The field stays as it ends.
+FightResult RunBattle();
+
+/// Fights one practice round, whatever sides the two agents had. It needs the tables, and no profile.
+FightResult FightPractice(Agent blue, Agent red, int seed);
+
+}  // namespace plinth::sim
