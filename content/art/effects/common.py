@@ -19,7 +19,7 @@ def birth(t):
 
 
 def hit(t):
-    return m.flash(phase(t, -.1, .8), 52, m.GOLD, 7) + m.rays(t, 72, m.GOLD, 6)
+    return m.rays(t, 84, m.GOLD, 6) + m.flash(phase(t, -.1, 1), 62, m.FIRE[:2] + m.GOLD[2:], 7)
 
 
 def death(t):

@@ -13,4 +13,4 @@ if __name__ == "__main__":
     script, *rest = sys.argv[1:]
     # Without an exit code of its own, Blender reports success even when the script raises.
     options = ["--background", "--threads", "1", "--python-use-system-env", "--python-exit-code", "1"]
-    os.execvp("blender", ["blender", *options, "--python", script, "--", *rest])
+    os.execvp("blender", ["blender", *options, "--python", os.path.abspath(script), "--", *rest])

@@ -55,8 +55,8 @@ def main_picture():
                  path('M-20 80H20L46 137Q0 141-46 137Z', '#f0d9a4'),
                  line('M-26 100H26M-34 120H34', '#cfae74', 3),
                  [
-                     group(pine('#1f8a5e'), at=at, size=size) for at,
-                     size in (((-146, 42), .9), ((150, 42), .95), ((-198, 78), .85), ((202, 74), .75))
+                     group(pine('#1f8a5e'), at=at, size=size)
+                     for at, size in (((-146, 42), .9), ((150, 42), .95), ((-198, 78), .85), ((202, 74), .75))
                  ],
                  great_oak(),
                  oval(128, 102, 50, 16, '#5cc4f4', stroke=MARBLE, stroke_width=6),

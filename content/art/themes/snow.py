@@ -1,7 +1,8 @@
 """A palace of ice under the northern lights."""
 from effects.motifs import snowflake
 from effects.vector import box, group, line, oval, path
-from themes.parts import FINE, INK, INKED, Layer, arch, boulder, crystal, glints, island, pennant, pine, shade, sky_cloud
+from themes.parts import (FINE, INK, INKED, Layer, arch, boulder, crystal, glints, island, pennant, pine,
+                          shade, sky_cloud)
 
 WALL, ROOF, SNOW, LAMPLIGHT = '#bfe6fa', '#5a6ee0', '#ffffff', '#ffd45c'
 ICE = '#3a9ce4', '#6ccaf8', '#e0faff'
@@ -32,16 +33,15 @@ def palace():
 
 def main_picture():
     icicles = [
-        path(f'M{x - 9} {y}l9 {length} 9-{length - 3}Z', ICE[2], stroke=INK, stroke_width=3) for x,
-        y,
-        length in ((-226, 122, 38), (-180, 150, 44), (182, 148, 44), (228, 120, 36))
+        path(f'M{x - 9} {y}l9 {length} 9-{length - 3}Z', ICE[2], stroke=INK, stroke_width=3)
+        for x, y, length in ((-226, 122, 38), (-180, 150, 44), (182, 148, 44), (228, 120, 36))
     ]
     return group(icicles,
                  island('#f2f8ff', '#d6e6fa', '#6f7cb0'),
                  path('M-26 80H26L48 137Q0 141-48 137Z', '#b9cbe6'),
                  [
-                     group(pine('#1f7a78', SNOW), at=at, size=size) for at,
-                     size in (((-148, 46), 1), ((152, 46), 1.05), ((-198, 82), .85), ((204, 78), .75))
+                     group(pine('#1f7a78', SNOW), at=at, size=size)
+                     for at, size in (((-148, 46), 1), ((152, 46), 1.05), ((-198, 82), .85), ((204, 78), .75))
                  ],
                  oval(0, 76, 126, 18, '#b4ccf0'),
                  group(palace(), at=(0, 70)),

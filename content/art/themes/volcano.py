@@ -31,8 +31,8 @@ def main_picture():
     return group(island('#54425e', '#66526e', '#4a3850'),
                  line('M-196 88l30 6 14 14 30 2M120 116l26-10 20 2 26-14', LAVA, 4),
                  [
-                     group(spire(), at=at, size=size) for at,
-                     size in (((-168, 48), 1.1), ((-204, 74), .75), ((176, 50), 1), ((208, 76), .62))
+                     group(spire(), at=at, size=size)
+                     for at, size in (((-168, 48), 1.1), ((-204, 74), .75), ((176, 50), 1), ((208, 76), .62))
                  ],
                  cone(),
                  path('M-12 84Q-80 90-76 108T0 130 84 110 20 84Z', LAVA, **FINE),
