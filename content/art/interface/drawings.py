@@ -10,30 +10,21 @@ from pathlib import Path
 
 from kit import svg
 
-PIECES = Path(__file__).parent / "pieces"
-
-# The statue views look these up in the statues' sheet. The badges serve other screens as well.
-CARD_FRAMES = ("CardHolderWhite", "CardHolderBlue", "CardHolderOrange")
-CARD_BADGES = ("At", "Df", "BandBlue", "BandOrange")
+KIT = sorted(Path(__file__).parent.glob("pieces/*.svg"))
 
 
-def render(wanted, more_files=()):
-    """The sprites whose names `wanted` accepts, of the kit and of further files that draw on it."""
-    roots = [ET.parse(path).getroot() for path in [*sorted(PIECES.glob("*.svg")), *more_files]]
-    by_id = {element.get("id"): element for root in roots for element in root.iter() if element.get("id")}
-    for root in roots:
-        for group in root:
-            if group.get("data-size"):
-                group.attrib.pop("transform", None)
-                if not wanted(group.get("id")):
-                    del group.attrib["data-size"]
-    for root in roots:
+def render(files):
+    """The sprites of these files, which may be the kit's own or others that draw on it."""
+    roots = {path: ET.parse(path).getroot() for path in [*KIT, *files]}
+    by_id = {element.get("id"): element for root in roots.values() for element in root.iterfind(".//*[@id]")}
+    for path, root in roots.items():
+        for group in root.findall("*[@data-size]"):
+            group.attrib.pop("transform", None)
+            if path not in files:
+                del group.attrib["data-size"]
+    for root in roots.values():
         _inline_uses(root, by_id)
-    return svg.render_sprites(*(ET.tostring(root, "unicode") for root in roots))
-
-
-def card_sprites():
-    return render(lambda name: name in CARD_FRAMES + CARD_BADGES)
+    return svg.render_sprites(*(ET.tostring(root, "unicode") for root in roots.values()))
 
 
 def _inline_uses(element, by_id):
