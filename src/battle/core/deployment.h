@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 #include "data/model/agent.h"
 
 // From a formation's cards to units on the field.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 
 // Velocities are per tick, and gravity is negative.
 namespace plinth::BattleHelper {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 
 namespace plinth {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 
 /// Geometry in the ground plane: y is ignored unless a function says otherwise.
 namespace plinth::MathHelper {

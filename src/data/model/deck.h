@@ -2,7 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/ordered_map.h"
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 #include "core/settings/game_constant.h"
 
 namespace plinth {

@@ -4,7 +4,7 @@
 #include <bitset>
 #include <optional>
 
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 #include "core/settings/game_constant.h"
 
 /// The geometry of a formation. Tiles are numbered across each row, from the front. A piece covers a square of `side`

@@ -1,4 +1,4 @@
-#include "core/geometry/vec3.h"
+#include "base/vec3.h"
 
 #include <algorithm>
 #include <array>

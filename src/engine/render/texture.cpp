@@ -1,0 +1,35 @@
+#include "engine/render/texture.h"
+
+#include "base/log.h"
+#include "engine/render/png_reader.h"
+
+namespace plinth::engine {
+
+Texture::Texture(std::string name, SharedBytes png) : _name(std::move(name)), _png(std::move(png)) {
+    const PngReader header(_png.view);
+    _width = header.Width();
+    _height = header.Height();
+}
+
+void Texture::Prepare(Detail detail) {
+    _preparedDetail = detail;
+    _prepared = std::async(std::launch::async, &Texture::Decode, this, detail);
+}
+
+Picture Texture::TakePicture(Detail detail) {
+    std::future<Picture> prepared = std::move(_prepared);
+    return prepared.valid() && _preparedDetail == detail ? prepared.get() : Decode(detail);
+}
+
+Picture Texture::Decode(Detail detail) const {
+    try {
+        Picture picture = DecodePng(_png.view, detail);
+        BleedEdges(picture);
+        return picture;
+    } catch (const DataError& error) {
+        Log::Error("Cannot decode {}: {}", _name, error.what());
+        return {1, 1, {Picture::Pixel{}}};
+    }
+}
+
+}  // namespace plinth::engine

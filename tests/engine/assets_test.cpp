@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <png.h>
+
+#include "base/files.h"
+#include "engine/assets/asset_library.h"
+#include "engine/render/texture.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace plinth::engine {
+namespace {
+
+using Pixel = Picture::Pixel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Bytes Png(unsigned width, unsigned height, const std::vector<Pixel>& pixels) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = PNG_FORMAT_RGBA};
+    Bytes file(1024);
+    std::size_t size = file.size();
+    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
+    file.resize(size);
+    return file;
+}
+
+class AssetLibraryTest : public testing::Test {
+protected:
+    AssetLibraryTest() {
+        const Bytes png = Png(1, 1, {{}});
+        WriteFile(uiFile, Bundle::Pack(3, {{"ui/kit.png", png},
+                                           {"ui/kit.png.index", WriteSheetIndex({{"Gem"}, {"Bar", {}, {4, 8, 16, 2}}})},
+                                           {"ui/click.wav", {1, 2, 3}}}));
+        WriteFile(folder.Path() / "boot",
+                  Bundle::Pack(1, {{"boot/cover.png", png},
+                                   {"boot/cover.png.index", WriteSheetIndex({{"Bar"}})},
+                                   {"boot/home", WriteSourceText({"parts/Home.yaml", "a piece"})},
+                                   {"boot/home.scene", WriteSourceText({"scenes/Home.yaml", "a scene"})}}));
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path uiFile = folder.Path() / "textures/ui";
+    AssetLibrary library{folder.Path()};
+};
+
+TEST_F(AssetLibraryTest, FindsAssetsByNameInAnyBundle) {
+    EXPECT_EQ(library.FindSprite("Kit/Bar")->rect, (Rect{4, 8, 16, 2}));
+    EXPECT_THAT([&] { library.FindSprite("Bar"); }, ThrowsMessage<DataError>(HasSubstr("kit/Bar")));
+    EXPECT_EQ(library.FindSprite("Cover/Gem"), nullptr);
+    EXPECT_THAT(library.FindSound("Click.wav")->file.view, ElementsAre(1, 2, 3));
+    EXPECT_EQ(library.FindSound("kit.png"), nullptr);
+    EXPECT_EQ(library.FindTemplate("Home")->text, "a piece");
+    EXPECT_EQ(library.FindScene("Home")->file, "scenes/Home.yaml");
+}
+
+TEST_F(AssetLibraryTest, SharesASheetAndFreesItOnlyWhenUnused) {
+    SpriteRef gem = library.FindSprite("Gem");
+    const std::weak_ptr<Texture> texture = gem->texture;
+    library.ReleaseUnused();
+    EXPECT_EQ(library.LoadSheet(*library.OpenBundle("textures/ui", 3), "ui/kit.png").front(), gem);
+
+    gem.reset();
+    EXPECT_FALSE(texture.expired());
+    library.ReleaseUnused();
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(AssetLibraryTest, RefusesABadBundleByName) {
+    const auto namesTheFile = ThrowsMessage<std::runtime_error>(HasSubstr("textures/ui"));
+    EXPECT_THAT([&] { library.OpenBundle("textures/ui", 4); }, namesTheFile);
+
+    Bytes file = ReadFile(uiFile);
+    file.back() ^= 1;
+    for (std::size_t size = 0; size <= file.size(); ++size) {
+        library.ClearBundleCache();
+        WriteFile(uiFile, ByteView(file).first(size));
+        EXPECT_THAT([&] { library.LoadSheet(*library.OpenBundle("textures/ui", 3), "ui/kit.png"); }, namesTheFile);
+    }
+
+    const LogCapture log;
+    EXPECT_TRUE(library.FindScene("Home"));
+}
+
+TEST(Texture, KeepsTheColourOfEdgesWhenHalved) {
+    constexpr Pixel red{200, 0, 0, 255}, clear{0, 255, 0, 0};
+    // clang-format off
+    const Bytes png = Png(5, 2, {red, clear, clear, clear, clear,
+                                 red, clear, clear, clear, clear});
+    // clang-format on
+    Texture texture("edge", {png});
+    texture.Prepare(Detail::Half);
+    EXPECT_THAT(texture.TakePicture(Detail::Half).pixels, ElementsAre(Pixel{200, 0, 0, 128}, Pixel{200}, Pixel{}));
+    EXPECT_THAT(std::span<const Pixel>(texture.TakePicture(Detail::Full).pixels).first(3),
+                ElementsAre(red, Pixel{200}, clear));
+
+    const LogCapture log;
+    Texture cutShort("edge", {ByteView(png).first(png.size() - 20)});
+    EXPECT_THAT(cutShort.TakePicture(Detail::Full).pixels, ElementsAre(Pixel{}));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("edge")));
+}
+
+}  // namespace
+}  // namespace plinth::engine

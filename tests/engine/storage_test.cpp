@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "base/files.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+#include "support/virtual_clock.h"
+
+namespace plinth::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Makes every write past the first bytes of a file fail, for as long as it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit full{.rlim_cur = 16, .rlim_max = _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit _limit{};
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    /// What the next start would find if the power went now.
+    std::optional<std::string> OnDisk(std::string_view key) {
+        TemporaryFolder copy;
+        fs::copy(folder.Path(), copy.Path());
+        return Preferences(copy.Path()).GetString(key);
+    }
+
+    LogCapture log;
+    VirtualClock clock;
+    TemporaryFolder folder;
+};
+
+TEST_F(PreferencesTest, ChangesAreSeenAtOnceAndStoredTogether) {
+    {
+        Preferences store(folder.Path());
+        store.SetString("cards", "one");
+        store.SetString("gone", "soon");
+        ASSERT_TRUE(store.Commit());
+
+        store.SetString("cards", "two");
+        store.Delete("gone");
+        EXPECT_EQ(store.GetString("cards"), "two");
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_EQ(OnDisk("cards"), "one");
+
+        ASSERT_TRUE(store.Commit());
+        EXPECT_EQ(OnDisk("cards"), "two");
+        EXPECT_EQ(OnDisk("gone"), std::nullopt);
+        store.SetInt("it's'); --", -52);
+    }
+    const Preferences store(folder.Path());
+    EXPECT_EQ(store.GetInt("it's'); --"), -52);
+    EXPECT_EQ(store.GetInt("cards"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastCommitComesBack) {
+    const std::function<void(Bytes&)> damages[] = {
+        [](Bytes& file) { file.clear(); },
+        [](Bytes& file) { file.resize(file.size() / 2); },
+        [](Bytes& file) { std::ranges::fill(file, 0x5A); },
+        [](Bytes& file) { std::ranges::search(file, AsBytes("precious")).front() ^= 1; },
+    };
+    const fs::path path = folder.Path() / "preferences.db";
+    for (int number = 1; const auto& damage : damages) {
+        const std::string value = fmt::format("precious {}", number);
+        Preferences(folder.Path()).SetString("cards", value);
+        Bytes file = ReadFile(path);
+        damage(file);
+        WriteFile(path, file);
+
+        EXPECT_EQ(Preferences(folder.Path()).GetString("cards"), value);
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", path.string(), number++)), file);
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgain) {
+    Preferences store(folder.Path());
+    int told = 0;
+    store.OnWriteFailed = [&] { ++told; };
+    store.SetString("gems", "10");
+    store.Commit();
+
+    store.SetString("gems", "20");
+    bool stored = false;
+    {
+        const FullDisk full;
+        stored |= store.Commit();
+        clock.Advance(Preferences::kRetryInterval);
+        stored |= store.Commit();
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(OnDisk("gems"), "10");
+
+    clock.Advance(Preferences::kRetryInterval);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(OnDisk("gems"), "20");
+}
+
+TEST(DataFolder, IsRefusedWhileAnotherHasIt) {
+    const TemporaryFolder parent;
+    const fs::path path = parent.Path() / "new/folder";
+    {
+        const DataFolder first(path);
+        EXPECT_THROW(DataFolder{path}, FolderInUse);
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+}
+
+}  // namespace
+}  // namespace plinth::engine
