@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <png.h>
 
 #include "base/files.h"
 #include "engine/assets/asset_library.h"
 #include "engine/render/texture.h"
 #include "support/log_capture.h"
+#include "support/png_file.h"
 #include "support/temporary_folder.h"
 
 namespace plinth::engine {
@@ -16,12 +16,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 Bytes Png(unsigned width, unsigned height, const std::vector<Pixel>& pixels) {
-    png_image image{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = PNG_FORMAT_RGBA};
-    Bytes file(1024);
-    std::size_t size = file.size();
-    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
-    file.resize(size);
-    return file;
+    return PngFile(width, height, {&pixels[0].r, pixels.size() * sizeof(Pixel)});
 }
 
 class AssetLibraryTest : public testing::Test {

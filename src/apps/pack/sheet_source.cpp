@@ -1,0 +1,59 @@
+#include "apps/pack/sheet_source.h"
+
+#include <array>
+#include <set>
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+#include "engine/render/png_reader.h"
+
+namespace plinth {
+namespace {
+
+using engine::Sprite;
+
+template <std::size_t Count>
+std::array<float, Count> Numbers(const YAML::Node& entry, const char* key) {
+    if (!entry[key]) throw YAML::Exception(entry.Mark(), fmt::format("{} is missing", key));
+    return entry[key].as<std::array<float, Count>>();
+}
+
+Sprite ReadSprite(const YAML::Node& entry, float pixelsPerUnit) {
+    const auto [x, y, width, height] = Numbers<4>(entry, "rect");
+    const auto [pivotX, pivotY] = Numbers<2>(entry, "pivot");
+    const auto [left, top, right, bottom] = entry["border"] ? Numbers<4>(entry, "border") : std::array<float, 4>{};
+    return {.name = entry["name"].as<std::string>(),
+            .rect = {x, y, width, height},
+            .pivot = {pivotX, pivotY},
+            .border = {left, top, right, bottom},
+            .pixelsPerUnit = pixelsPerUnit};
+}
+
+bool LiesInside(const engine::Rect& rect, const engine::PngReader& picture) {
+    return rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 && rect.x + rect.width <= picture.Width() &&
+           rect.y + rect.height <= picture.Height();
+}
+
+}  // namespace
+
+std::vector<Sprite> ReadSheetSource(const std::filesystem::path& index, ByteView png) try {
+    const engine::PngReader picture(png);
+    const YAML::Node sheet = YAML::LoadFile(index);
+    const auto pixelsPerUnit = sheet["pixelsPerUnit"].as<float>();
+
+    std::vector<Sprite> sprites;
+    std::set<std::string> names;
+    for (const YAML::Node& entry : sheet["sprites"]) {
+        const Sprite& sprite = sprites.emplace_back(ReadSprite(entry, pixelsPerUnit));
+        if (!names.insert(sprite.name).second) throw YAML::Exception(entry.Mark(), sprite.name + " is listed twice");
+        if (!LiesInside(sprite.rect, picture)) throw YAML::Exception(entry.Mark(), sprite.name + " leaves the picture");
+    }
+    return sprites;
+} catch (const YAML::Exception& error) {
+    throw std::runtime_error(fmt::format("{}:{}: {}", index.string(), error.mark.line + 1, error.msg));
+} catch (const DataError& error) {
+    throw std::runtime_error(fmt::format("{}: its picture cannot be read: {}", index.string(), error.what()));
+}
+
+}  // namespace plinth
