@@ -1,13 +1,15 @@
 #include "battle/projectiles/ballistics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plinth::BattleHelper {
 
 Vec3 CalcParabolaInitVelocity(Vec3 start, Vec3 end, float ceiling, float gravity) {
-    const float ticksUp = std::sqrt(2 * (start.y - ceiling) / gravity);
-    const float ticksDown = std::sqrt(2 * (end.y - ceiling) / gravity);
-    const Vec3 across = (end - start).Flat() / (ticksUp + ticksDown);
+    const float peak = std::max({ceiling, start.y, end.y});
+    const float ticksUp = std::sqrt(2 * (start.y - peak) / gravity);
+    const float ticksDown = std::sqrt(2 * (end.y - peak) / gravity);
+    const Vec3 across = (end - start).Flat() / std::max(ticksUp + ticksDown, 1.0f);
     return {across.x, -ticksUp * gravity, across.z};
 }
 

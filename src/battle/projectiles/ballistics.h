@@ -7,7 +7,7 @@
 // Velocities are per tick, and gravity is negative.
 namespace plinth::BattleHelper {
 
-/// The throw from `start` to `end` that peaks at the height `ceiling`.
+/// The throw from `start` to `end` that peaks at the height `ceiling`, or at either end if that lies higher.
 Vec3 CalcParabolaInitVelocity(Vec3 start, Vec3 end, float ceiling, float gravity);
 
 struct ParabolaArcs {

@@ -7,7 +7,7 @@
 #include "core/tables/card_rows.h"
 #include "core/tables/table_data_manager.h"
 #include "core/tables/table_file.h"
-#include "core/utils/random_bucket.h"
+#include "data/model/formation_grid.h"
 
 namespace plinth::test {
 namespace {
@@ -144,24 +144,28 @@ std::vector<Fighter> FullRoster() {
     };
 }
 
+Agent Lone(int entry, Vec3 position) {
+    Agent agent{.Cards = {Card::Create(entry, -1)}};
+    agent.TheDeck.AddCard(-1, position);
+    return agent;
+}
+
 Agent RandomFormation(RandomX& random) {
-    using namespace GameConstant;
-    RandomBucket cells;
-    cells.Init(GRID_COLUMNS * GRID_ROWS);
-    cells.Shake(random);
+    const int kinds = static_cast<int>(TableDataManager::GetRawDataTable<CardTableData>().size());
+    FormationGrid::Cells taken = FormationGrid::NexusCells();
 
     Agent agent;
-    const int kinds = static_cast<int>(TableDataManager::GetRawDataTable<CardTableData>().size());
-    for (int energy = DECK_CAPACITY; energy > 0;) {
-        const auto& row = GetRow<CardTableData>(CARD_ENTRY_MIN + random.Range(0, kinds));
-        if (row.Cost > energy) continue;
+    for (int energy = GameConstant::DECK_CAPACITY; energy > 0;) {
+        const auto& row = GetRow<CardTableData>(GameConstant::CARD_ENTRY_MIN + random.Range(0, kinds));
+        const int cell = random.Range(0, FormationGrid::kCells);
+        const auto footprint = FormationGrid::Footprint(cell, row.Square);
+        if (row.Cost > energy || !footprint || (*footprint & taken).any()) continue;
         energy -= row.Cost;
+        taken |= *footprint;
 
         Card& card = agent.Cards.emplace_back(Card::Create(row.Entry, -energy));
         card.SetLevel(random.Range(5, 10));
-        const auto [line, column] = std::div(cells.Pop(), GRID_COLUMNS);
-        agent.TheDeck.AddCard(card.ID(),
-                              Vec3{static_cast<float>(column) - 2.5f, 0, static_cast<float>(2 - line)} * GRID_SIZE);
+        agent.TheDeck.AddCard(card.ID(), FormationGrid::CenterOf(cell, row.Square));
     }
     return agent;
 }

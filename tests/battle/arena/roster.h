@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +47,8 @@ void LoadRoster(ByteView tables);
 
 /// Eighteen fighters, one for each ability, on every track that can hit.
 std::vector<Fighter> FullRoster();
+/// A formation of one card.
+Agent Lone(int entry, Vec3 position);
 /// Twelve energy of the loaded cards, on random cells of the grid.
 Agent RandomFormation(RandomX& random);
 
