@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AssetLibraryTest, FindsAssetsByNameInAnyBundle) {
-    EXPECT_EQ(library.FindSprite("Kit/Bar")->rect, (Rect{4, 8, 16, 2}));
+    EXPECT_EQ(library.FindSprite("Kit/Bar")->rect, (Sprite::Area{4, 8, 16, 2}));
     EXPECT_THAT([&] { library.FindSprite("Bar"); }, ThrowsMessage<DataError>(HasSubstr("kit/Bar")));
     EXPECT_EQ(library.FindSprite("Cover/Gem"), nullptr);
     EXPECT_THAT(library.FindSound("Click.wav")->file.view, ElementsAre(1, 2, 3));

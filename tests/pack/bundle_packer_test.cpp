@@ -40,7 +40,7 @@ TEST_F(BundlePackerTest, PacksEveryBundleOnceAndThenOnlyWhatChanged) {
     EXPECT_TRUE(library.OpenBundle("templates/misc", 1)->Has("assets/templates/misc/shop"));
     EXPECT_EQ(library.FindTemplate("Shop")->file, "content/templates/misc/menus/Shop.yaml");
     const engine::SpriteRef bar = library.FindSprite("Bar");
-    EXPECT_EQ(bar->rect, (engine::Rect{0, 4, 8, 4}));
+    EXPECT_EQ(bar->rect, (engine::Sprite::Area{0, 4, 8, 4}));
     EXPECT_EQ(bar->pivot.y, -1);
     EXPECT_EQ(bar->border.right, 3);
     EXPECT_EQ(bar->pixelsPerUnit, 50);

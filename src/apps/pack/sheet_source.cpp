@@ -30,7 +30,7 @@ Sprite ReadSprite(const YAML::Node& entry, float pixelsPerUnit) {
             .pixelsPerUnit = pixelsPerUnit};
 }
 
-bool LiesInside(const engine::Rect& rect, const engine::PngReader& picture) {
+bool LiesInside(const engine::Sprite::Area& rect, const engine::PngReader& picture) {
     return rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 && rect.x + rect.width <= picture.Width() &&
            rect.y + rect.height <= picture.Height();
 }

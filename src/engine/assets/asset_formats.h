@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/asset_source.h"
 
 // How assets lie in a bundle. Their paths are lower case, and the ending of a path tells the kind of asset.
 namespace plinth::engine {
@@ -22,13 +23,7 @@ inline constexpr std::string_view kSceneEnding = ".scene";
 Bytes WriteSheetIndex(const std::vector<Sprite>& sprites);
 std::vector<Sprite> ReadSheetIndex(ByteView bytes);
 
-/// The text of a scene, or of a template, whose path has no ending.
-struct SourceText {
-    /// Where it was written, for messages.
-    std::string file;
-    std::string text;
-};
-
+/// A scene, or a template, whose path has no ending.
 Bytes WriteSourceText(const SourceText& source);
 SourceText ReadSourceText(ByteView bytes);
 

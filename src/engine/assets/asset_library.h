@@ -19,7 +19,7 @@ namespace plinth::engine {
 ///
 /// The game asks by bundle and path. Scenes and templates ask by name alone, and find an asset in whichever bundle
 /// has it, loaded by the game or not. Either way there is one copy of it. A damaged asset throws DataError.
-class AssetLibrary {
+class AssetLibrary final : public AssetSource {
 public:
     explicit AssetLibrary(std::string folder) : _folder(std::move(folder)) {}
 
@@ -36,13 +36,13 @@ public:
     SoundRef LoadSound(const Bundle& bundle, std::string_view path);
 
     /// By "Name" or "Sheet/Name"; null when there is none. Throws DataError for a bare name that several sheets have.
-    SpriteRef FindSprite(std::string_view name);
+    SpriteRef FindSprite(std::string_view name) override;
     /// By file name, such as "UI_click.wav"; null when there is none.
-    SoundRef FindSound(std::string_view name);
+    SoundRef FindSound(std::string_view name) override;
     std::optional<SharedBytes> FindFile(std::string_view name);
     /// A template or a piece of one, by its file name without the ending.
-    std::optional<SourceText> FindTemplate(std::string_view name);
-    std::optional<SourceText> FindScene(std::string_view name);
+    std::optional<SourceText> FindTemplate(std::string_view name) override;
+    std::optional<SourceText> FindScene(std::string_view name) override;
 
     /// Frees the sheets that no sprite in use belongs to. Until then they are kept, so that a popup opens at once.
     void ReleaseUnused();

@@ -11,21 +11,26 @@ class Texture;
 
 /// A named rectangle of a texture. All lengths are in the texture's pixels at full detail.
 struct Sprite {
-    /// The edges that keep their size when the sprite is stretched in nine slices.
-    struct Border {
-        float left = 0;
-        float top = 0;
-        float right = 0;
-        float bottom = 0;
+    /// From the texture's top left.
+    struct Area {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+
+        bool operator==(const Area&) const = default;
     };
+
+    Vec2 WorldSize() const { return Vec2{rect.width, rect.height} / pixelsPerUnit; }
+    Vec2 CanvasSize() const { return Vec2{rect.width, rect.height} * (100 / pixelsPerUnit); }
 
     std::string name;
     std::shared_ptr<Texture> texture;
-    /// From the texture's top left.
-    Rect rect;
+    Area rect;
     /// A fraction of the rectangle from its bottom left; it may lie outside.
     Vec2 pivot{0.5f, 0.5f};
-    Border border;
+    /// The edges that keep their size when the sprite is stretched in nine slices.
+    Insets border;
     /// Pixels per world unit; in the interface, per 100 canvas units.
     float pixelsPerUnit = 100;
 };
