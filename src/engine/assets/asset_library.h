@@ -12,6 +12,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/sole.h"
 
 namespace plinth::engine {
 
@@ -19,7 +20,7 @@ namespace plinth::engine {
 ///
 /// The game asks by bundle and path. Scenes and templates ask by name alone, and find an asset in whichever bundle
 /// has it, loaded by the game or not. Either way there is one copy of it. A damaged asset throws DataError.
-class AssetLibrary final : public AssetSource {
+class AssetLibrary final : public AssetSource, public Sole<AssetLibrary> {
 public:
     explicit AssetLibrary(std::string folder) : _folder(std::move(folder)) {}
 

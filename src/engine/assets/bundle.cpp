@@ -84,4 +84,8 @@ std::optional<SharedBytes> Bundle::Read(std::string_view path) const {
     return SharedBytes{entry.bytes, _mapping.owner};
 }
 
+void Bundle::Verify() const {
+    for (const auto& [path, entry] : _entries) Read(path);
+}
+
 }  // namespace plinth::engine

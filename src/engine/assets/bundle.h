@@ -27,6 +27,8 @@ public:
     bool Has(std::string_view path) const { return _entries.contains(path); }
     /// Throws DataError when the asset is there but damaged.
     std::optional<SharedBytes> Read(std::string_view path) const;
+    /// Throws DataError when any asset is damaged.
+    void Verify() const;
 
 private:
     struct Entry {

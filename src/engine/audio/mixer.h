@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/shared_bytes.h"
+#include "engine/scene/sole.h"
 
 namespace plinth::engine {
 
@@ -27,7 +28,7 @@ public:
 };
 
 /// What makes sounds heard.
-class Mixer {
+class Mixer : public Sole<Mixer> {
 public:
     virtual ~Mixer() = default;
     /// Null when the sound cannot be played.

@@ -8,6 +8,8 @@ namespace {
 
 // Durations and steps are floats: ten steps of 0.025 s must end a tween of 0.25 s however each was rounded.
 constexpr double kTolerance = 1e-6;
+// Rewinds a step of no length to before its start, so that it happens again in the next lap.
+constexpr double kStepBack = 2 * kTolerance;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void Motion::ShowLap(int lap, double fraction) {
     Show(backwards ? 1 - fraction : fraction, lapKind == Lap::Onward ? lap : 0);
 }
 
-void Change::Show(double fraction, int lapsBehind) { _apply(lapsBehind + Eased(ease, static_cast<float>(fraction))); }
+void Change::Show(double fraction, int lapsBehind) { _apply(lapsBehind + Eased(_ease, static_cast<float>(fraction))); }
 
 void Schedule::AddAtEnd(std::shared_ptr<Motion> motion) {
     _lastStart = _length;
@@ -63,7 +65,7 @@ void Schedule::AddBesideLast(std::shared_ptr<Motion> motion) {
     // An endless step keeps playing for as long as the others do, and for one lap at least.
     const double length = motion->laps == kForever ? motion->delay + motion->LapLength() : motion->Length();
     _length = std::max(_length, _lastStart + length);
-    motion->timeline = this;
+    motion->scheduled = true;
     _steps.push_back({_lastStart, std::move(motion)});
 }
 
@@ -77,7 +79,7 @@ void Schedule::Show(double fraction, int) {
     // Going back, the later steps are undone first, so a value that two steps share ends up as the earlier has it.
     if (time < _shown) {
         for (std::size_t index = _steps.size(); index-- > 0;) {
-            if (_steps[index].start <= _shown + kTolerance) SeekStep(index, time);
+            if (_steps[index].start <= _shown + kTolerance) SeekStep(index, time - kStepBack);
         }
     } else {
         for (std::size_t index = 0; index < _steps.size(); ++index) {
@@ -95,10 +97,10 @@ void MotionPlayer::Advance(float seconds, bool fixedStep) {
     // By index, and only those that were there: a callback may add motions, which start with the next step.
     for (std::size_t index = 0, count = _motions.size(); index < count; ++index) {
         Motion& motion = *_motions[index];
-        if (motion.onFixedStep == fixedStep && !motion.paused && !motion.timeline) motion.Advance(seconds);
+        if (motion.onFixedStep == fixedStep && !motion.paused && !motion.scheduled) motion.Advance(seconds);
     }
     std::erase_if(_motions,
-                  [](const auto& motion) { return motion->timeline || motion->HasEnded() || !motion->IsViable(); });
+                  [](const auto& motion) { return motion->scheduled || motion->HasEnded() || !motion->IsViable(); });
 }
 
 }  // namespace plinth::engine

@@ -40,17 +40,16 @@ public:
     /// Shows the state at `time` after the delay began, and makes the calls that fall due on the way there.
     void Seek(double time);
 
-    std::function<bool()> hasOwner;
+    std::function<bool()> hasOwner = [] { return true; };
     std::function<void()> onStart;
     std::function<void()> onDone;
     double delay = 0;
     int laps = 1;
     Lap lapKind = Lap::Restart;
-    Ease ease = Ease::OutQuad;
     bool paused = false;
     bool onFixedStep = false;
-    /// The timeline that plays it in place of the player.
-    const Motion* timeline = nullptr;
+    /// Played by a schedule in place of the player.
+    bool scheduled = false;
 
 protected:
     /// Called once, when the delay has passed.
@@ -75,7 +74,8 @@ public:
     using Apply = std::function<void(float progress)>;
 
     /// `begin` is called when the change starts, and reads the starting value then.
-    Change(double seconds, std::function<Apply()> begin) : _seconds(seconds), _begin(std::move(begin)) {}
+    Change(double seconds, Ease ease, std::function<Apply()> begin)
+        : _seconds(seconds), _ease(ease), _begin(std::move(begin)) {}
 
 private:
     double LapLength() const override { return _seconds; }
@@ -83,6 +83,7 @@ private:
     void Show(double fraction, int lapsBehind) override;
 
     double _seconds;
+    Ease _ease;
     std::function<Apply()> _begin;
     Apply _apply;
 };
@@ -116,7 +117,6 @@ public:
     void Add(std::shared_ptr<Motion> motion) { _motions.push_back(std::move(motion)); }
     void AdvanceFrame(float seconds) { Advance(seconds, false); }
     void AdvanceFixedStep(float seconds) { Advance(seconds, true); }
-    std::size_t Count() const { return _motions.size(); }
 
 private:
     void Advance(float seconds, bool fixedStep);
