@@ -4,14 +4,15 @@ from pathlib import Path
 
 from PIL import Image
 
-from interface.drawings import card_sprites
 from kit.sheet import Sprite, read_sheet, write_sheet
 
 PIXELS_PER_UNIT, FRAMES = 80, 8
+CARD_PIECES = 'CardHolderWhite', 'CardHolderBlue', 'CardHolderOrange', 'BandBlue', 'BandOrange', 'At', 'Df'
 
 statues = {path.stem: Sprite('Statue' + path.stem.capitalize(), Image.open(path), (.5, .02))
            for path in sorted(Path('statues').glob('*.png'))}
-write_sheet('textures/cards/StatueSheet.png', [*statues.values(), *card_sprites()], quantise=False)
+kit = read_sheet('textures/ui/UISheet.png')
+write_sheet('textures/cards/StatueSheet.png', [*statues.values(), *(kit[name] for name in CARD_PIECES)], quantise=False)
 
 atlases = {key: read_sheet(f'textures/units/{key}/{key}.png') for key in statues}
 for facing in 'D0', 'D8':

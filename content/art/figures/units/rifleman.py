@@ -1,4 +1,6 @@
-"""A one-eyed marksman in a feathered hat, with a brass gun longer than he is."""
+"""A monocled marksman in a feathered hat, with a brass gun longer than he is."""
+from math import cos, pi, sin
+
 import numpy as np
 
 from figures.parts import arms, face, feather, hold, legs, torso
@@ -22,12 +24,12 @@ def build(rig):
     rig.joint('body', 'hips', (0, 0, .45), *torso(coat, coat, flare=.39, length=.28), *[ball((0, -.27, z), .035, GOLD) for z in (.66, .76)],
               ball((0, .32, .78), (.24, .14, .17), LEATHER, box=.5), tube('ffc94a', (-.26, .36, .98, .09), (.26, .36, .98, .09)), horn)
     rig.joint('head', 'body', (0, 0, .92), *face(skin, '4a8f3c', hair, .25, nose=.08), ball((0, .1, 1.18), (.41, .33, .25), hair),
-              band(.125, .022, GOLD).put((.175, -.41, 1.22), (90, 0, 22)),
+              tube(GOLD, *[(.175 + .14 * cos(a), -.42 + .05 * cos(a), 1.22 + .14 * sin(a), .022) for a in np.arange(14) * pi / 6]),
               *pair(tube(hair, (.03, -.43, 1.04, .045), (.16, -.43, .99, .07), (.36, -.34, 1.04, .035), (.38, -.32, 1.16, .012))))
-    brim = lathe([(.3, -.01), (.62, 0), (.64, .03), (.3, .05)], '3d2f4f')
+    brim = lathe([(.3, -.01), (.62, 0), (.64, .03), (.3, .05)], '2f9e58')
     brim.verts[:, 2] += .75 * np.maximum(abs(brim.verts[:, 0]) - .25, 0) ** 1.5
     rig.joint('hat', 'head', (0, 0, 1.4), *put(
-        [brim, lathe([(.38, 0), (.33, .3), (.25, .36), (.01, .35)], '4d3d66'), band(.37, .05, 'ffc94a').put((0, 0, .1)),
+        [brim, lathe([(.38, 0), (.33, .3), (.25, .36), (.01, .35)], '3cb868'), band(.37, .05, 'ffc94a').put((0, 0, .1)),
          feather('ff5a3c', 'ffe07a', .7).put((.3, .05, .1), (-32, 22, 50))], (0, .04, 1.44), (-22, 0, 0)))
     arms(rig, coat, skin, band(.095, .045, 'ffc94a').put((.54, -.1, .6), (80, 0, 0)), ball((.38, 0, .88), (.13, .12, .05), GOLD, (0, 25, 0)))
     hold(rig, [tube(WOOD, (0, .1, -.36, .11), (0, 0, 0, .065), (0, -.03, .6, .07)), tube(IRON, (0, .06, .1, .06), (0, .06, 1.2, .058)),

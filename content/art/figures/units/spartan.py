@@ -18,7 +18,7 @@ def thrust(i):
 
 
 def build(rig):
-    skin, bronze, crimson, rig.size, rig.plinth = 'f5b483', 'e89a3cm', 'd92645', .92, .64
+    skin, bronze, crimson, rig.size, rig.plinth = 'ffd6b4', 'e0922fm', 'd92645', .92, .64
     legs(rig, skin, LEATHER, bronze)
     rig.joint('body', 'hips', (0, 0, .45), *torso(bronze, 'fff3e0', hem=crimson))
     cape(rig, crimson, 'fff3e0', star(GOLD, .17, 8, .5))

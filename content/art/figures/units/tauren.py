@@ -36,5 +36,5 @@ def build(rig):
               lathe([(.26, -.11), (.3, -.09), (.3, .09), (.26, .11)], GOLD).put((1.14, -.15, 1.16), (-55, 0, 0)))
     flutes = loft([[((.34 + .025 * cos(a * 10)) * cos(a), (.34 + .025 * cos(a * 10)) * sin(a), z) for a in np.arange(60) * pi / 30] for z in (-.42, .42)], 'e6e2f5')
     drum = [flutes, *[ball((0, 0, z), (.43, .43, .1), 'fbf2df', box=.35) for z in (-.46, .46)], band(.365, .05, cloth + 'g')]
-    rig.joint('weapon', 'armR', hand, *put([tube(WOOD, (0, 0, -.4, .09), (0, 0, 1.1, .1)), *put(drum, (0, 0, 1.15), (90, 0, 20))], hand))
-    return lambda i: walk(i, .15), swing, {**HERO, 'armR': (-30, 0, -10), 'weapon': (40, -16, 50), 'armL': (10, 8, 0)}
+    rig.joint('weapon', 'armR', hand, *put([tube(WOOD, (0, 0, -.4, .09), (0, 0, 1.1, .1)), *put(drum, (0, 0, 1.15), (90, 0, 48))], hand))
+    return lambda i: walk(i, .15), swing, {**HERO, 'armR': (-62, 0, -12), 'weapon': (56, -10, 30), 'armL': (10, 8, 0)}

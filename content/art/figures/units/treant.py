@@ -8,7 +8,7 @@ from figures.poses import HERO, both_hands, smash, walk_with_two, wave
 from kit.palette import INK, MOUTH, RED
 from kit.shapes import ball, fuse, lathe, pair, put, ramp, rgb, tube
 
-BARK, DARK, MOSS = '9c6a45', '5c3a35', '6cc04a'
+BARK, DARK, MOSS = 'b98352', '7a4c3a', '6cc04a'
 
 
 def barked(shape, around=(0, 0), lines=11):

@@ -6,7 +6,7 @@ from kit.shapes import ball, band, fuse, pair, put, tube
 
 
 def build(rig):
-    fur, dark, pale, cloth, rig.size, rig.plinth = '6b5578', '3d2f55', 'd9c2c9', 'e8743a', 1.06, .74
+    fur, dark, pale, cloth, rig.size, rig.plinth = '9078a0', '5a4478', 'ecdce0', 'e8743a', 1.06, .74
     rig.joint('hips', None, (0, 0, .5))
     shin = fuse(fur, tube(fur, (.24, -.04, .36, .1), (.26, .1, .2, .075), (.27, -.02, .08, .09)), ball((.27, -.1, .07), (.12, .17, .075), fur), melt=3)
     rig.limbs('leg', 'hips', (.18, 0, .52), shin, tube(cloth, (.17, 0, .54, .16), (.24, -.05, .36, .135)),
