@@ -49,20 +49,25 @@ void ScaleTo(Agent& agent, float power) {
 
 }  // namespace
 
-void DecideFormation(Agent& agent, int energy, RandomX& random) {
-    std::vector<Card> cards;
-    for (int id = 0; const int cost : DrawCosts(energy, random))
-        cards.push_back(Card::Create(DrawEntryOfCost(cost, random), id--));
+void ArrangeFormation(Agent& agent, std::vector<Card> cards, RandomX& random) {
     std::ranges::stable_sort(cards, std::greater{}, [](const Card& card) { return card.Row().PlacePriority; });
 
     agent.Cards.clear();
-    agent.TheDeck = Deck(energy);
+    agent.TheDeck = Deck();
     for (PlacementGrid grid; const Card& card : cards) {
         if (const std::optional<Vec3> center = grid.Place(card.Row(), random)) {
             agent.Cards.push_back(card);
             agent.TheDeck.AddCard(card.ID(), *center);
         }
     }
+}
+
+void DecideFormation(Agent& agent, int energy, RandomX& random) {
+    std::vector<Card> cards;
+    for (int id = 0; const int cost : DrawCosts(energy, random))
+        cards.push_back(Card::Create(DrawEntryOfCost(cost, random), id--));
+    ArrangeFormation(agent, std::move(cards), random);
+    agent.TheDeck.Capacity = energy;
 }
 
 void DecideFormation(Agent& agent, const LessonTableData& lesson, RandomX& random) {

@@ -7,6 +7,9 @@
 // How opponents get their formations and their strength. Their cards have ids from 0 down.
 namespace plinth::GameHelper {
 
+/// Replaces whatever the agent holds with these cards, each placed where its kind likes to stand. One that fits nowhere
+/// is left out.
+void ArrangeFormation(Agent& agent, std::vector<Card> cards, RandomX& random);
 /// Replaces whatever the agent holds with a generated formation of that energy.
 void DecideFormation(Agent& agent, int energy, RandomX& random);
 /// Varies an agent read from a lesson: all but the lead cards are swapped for others of their cost, and the formation
