@@ -10,7 +10,6 @@
 namespace plinth::GameHelper {
 namespace {
 
-constexpr int kStartingGems = 100;
 constexpr int kCopiesOfStartingCards = 2;
 /// Of the second copy of each of the first five starting cards.
 constexpr std::array<Vec3, 5> kStartingPositions{

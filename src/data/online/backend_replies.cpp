@@ -1,0 +1,97 @@
+#include "data/online/backend_replies.h"
+
+#include <climits>
+
+#include "base/arithmetic.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "core/notifications/notification_queue.h"
+#include "core/tables/card_rows.h"
+#include "core/tables/table_data_manager.h"
+#include "data/model/access_key.h"
+#include "data/model/game_data.h"
+#include "data/online/backend_mirror.h"
+#include "data/online/leaderboard_data.h"
+#include "data/rules/collection_rules.h"
+#include "data/rules/new_player.h"
+
+namespace plinth::BackendReplies {
+namespace {
+
+std::optional<int> Accept(std::string_view what, std::optional<int> number, int min, int max = INT_MAX) {
+    if (number && *number >= min && *number <= max) return number;
+    Log::Error("{}ignored {}, which is not a number from {} to {}", kLogPrefix, what, min, max);
+    return std::nullopt;
+}
+
+std::optional<int> FindNumber(const online::UserData& reply, std::string_view key, int min, int max = INT_MAX) {
+    const auto found = reply.data.find(std::string(key));
+    return found == reply.data.end() ? std::nullopt : Accept(key, ParseInt(found->second), min, max);
+}
+
+std::optional<int> CardEntryOf(const online::Item& item) {
+    const std::optional<int> entry = ParseInt(item.itemClass);
+    if (entry && FindRow<CardTableData>(*entry)) return entry;
+    Log::Error("{}ignored an item whose class is not a card", kLogPrefix);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool TakeUserName(const std::string& displayName) {
+    const bool named = !Trim(displayName).empty();
+    TheProfile().UserName = named ? displayName : GameHelper::DefaultUserName();
+    return named;
+}
+
+std::optional<int> TakeGrade(const online::UserData& reply) {
+    const std::optional<int> grade = FindNumber(reply, Backend_Grade, 1, GameConstant::GRADE_MAX);
+    if (grade) TheProfile().Grade = std::max(TheProfile().Grade, *grade);
+    return grade;
+}
+
+void TakeAdsNumber(const online::UserData& reply) {
+    if (const auto count = FindNumber(reply, Backend_Ads, 0)) GameData::Instance().AdsNumber = *count;
+}
+
+void TakePurchase(const online::Purchase& reply, int price) {
+    const std::optional<int> entry = reply.items.empty() ? std::nullopt : CardEntryOf(reply.items.front());
+    if (!entry) return;
+
+    Profile& profile = TheProfile();
+    profile.UnlockCard(*entry);
+    GameHelper::CreateCardToProfile(*entry, GameHelper::GradeToCardStar(), false);
+    Post(NotificationName::NotifyStatueNumber);
+    // The backend has taken the gems already.
+    profile.SetGem(SaturatingSub(profile.Gem(), price));
+    RequestSave({AccessKey::Locks, AccessKey::Cards, AccessKey::Base});
+    NotificationQueue::Instance().Push(NotificationName::NotifyUnlockedCard, *entry);
+}
+
+void TakeInventory(const online::Inventory& reply) {
+    for (const online::Item& item : reply.items) {
+        if (const auto entry = CardEntryOf(item)) TheProfile().UnlockCard(*entry);
+    }
+
+    const auto gems = reply.currencies.find(std::string(Backend_Gem));
+    if (gems != reply.currencies.end() && Accept(Backend_Gem, gems->second, 0)) TheProfile().SetGem(gems->second);
+}
+
+void TakeStatistics(const online::Statistics& reply) {
+    if (reply.statistics.empty()) return;
+    const int score = reply.statistics.front().value;
+    if (Accept(Backend_Medal, score, 0)) GameData::Instance().LeaderboardScore = score;
+}
+
+void TakeLeaderboard(const online::LeaderboardPage& reply) {
+    LeaderboardData::Players.clear();
+    for (const online::LeaderboardRow& row : reply.rows) {
+        LeaderboardData::Players.push_back({.ID = row.playerId,
+                                            .NO = SaturatingAdd(row.position, 1),
+                                            .Name = row.displayName,
+                                            .Score = row.value,
+                                            .Url = row.avatarUrl});
+    }
+}
+
+}  // namespace plinth::BackendReplies

@@ -1,0 +1,265 @@
+#pragma once
+
+#include <concepts>
+
+#include "online/wire.h"
+
+// The backend's requests, each with its operation and its reply. The client and the service share them.
+namespace plinth::online {
+
+struct Done {
+    FieldList Fields() { return {}; }
+};
+
+struct Session {
+    std::string playerId;
+    std::string ticket;
+
+    FieldList Fields() { return {{"playerId", &playerId}, {"ticket", &ticket}}; }
+};
+
+/// A request that needs no ticket, because it asks for one.
+template <class Message>
+concept Login = std::same_as<typename Message::Reply, Session>;
+
+/// Makes the account when there is none.
+struct LoginCustom {
+    static constexpr std::string_view kOperation = "login-custom";
+    using Reply = Session;
+
+    std::string customId;
+
+    FieldList Fields() { return {{"customId", &customId}}; }
+};
+
+struct LoginPassword {
+    static constexpr std::string_view kOperation = "login-password";
+    using Reply = Session;
+
+    std::string username;
+    std::string password;
+
+    FieldList Fields() { return {{"username", &username}, {"password", &password}}; }
+};
+
+struct AddUsernamePassword {
+    static constexpr std::string_view kOperation = "add-username-password";
+    using Reply = Done;
+
+    std::string username;
+    std::string password;
+    std::string email;
+
+    FieldList Fields() { return {{"username", &username}, {"password", &password}, {"email", &email}}; }
+};
+
+struct SendRecoveryEmail {
+    static constexpr std::string_view kOperation = "send-recovery-email";
+    using Reply = Done;
+
+    std::string email;
+    std::string titleId;
+
+    FieldList Fields() { return {{"email", &email}, {"titleId", &titleId, Presence::Optional}}; }
+};
+
+struct PlayerProfile {
+    std::string playerId;
+    std::string displayName;
+    std::string avatarUrl;
+
+    FieldList Fields() {
+        return {{"playerId", &playerId},
+                {"displayName", &displayName, Presence::Optional},
+                {"avatarUrl", &avatarUrl, Presence::Optional}};
+    }
+};
+
+struct GetProfile {
+    static constexpr std::string_view kOperation = "get-profile";
+    using Reply = PlayerProfile;
+
+    /// Empty for the caller.
+    std::string playerId;
+
+    FieldList Fields() { return {{"playerId", &playerId, Presence::Optional}}; }
+};
+
+struct UpdateDisplayName {
+    static constexpr std::string_view kOperation = "update-display-name";
+    using Reply = PlayerProfile;
+
+    std::string displayName;
+
+    FieldList Fields() { return {{"displayName", &displayName}}; }
+};
+
+struct UpdateAvatarUrl {
+    static constexpr std::string_view kOperation = "update-avatar-url";
+    using Reply = Done;
+
+    std::string avatarUrl;
+
+    FieldList Fields() { return {{"avatarUrl", &avatarUrl}}; }
+};
+
+struct UserData {
+    std::map<std::string, std::string> data;
+
+    FieldList Fields() { return {{"data", &data}}; }
+};
+
+struct GetUserData {
+    static constexpr std::string_view kOperation = "get-user-data";
+    using Reply = UserData;
+
+    /// Empty for the caller.
+    std::string playerId;
+    /// Empty for all.
+    std::vector<std::string> keys;
+
+    FieldList Fields() { return {{"playerId", &playerId, Presence::Optional}, {"keys", &keys, Presence::Optional}}; }
+};
+
+struct UpdateUserData {
+    static constexpr std::string_view kOperation = "update-user-data";
+    using Reply = Done;
+
+    std::string key;
+    std::string value;
+
+    FieldList Fields() { return {{"key", &key}, {"value", &value}}; }
+};
+
+struct Balance {
+    int balance = 0;
+
+    FieldList Fields() { return {{"balance", &balance}}; }
+};
+
+struct CurrencyChange {
+    using Reply = Balance;
+
+    std::string code;
+    int amount = 0;
+
+    FieldList Fields() { return {{"code", &code}, {"amount", &amount}}; }
+};
+
+struct AddCurrency : CurrencyChange {
+    static constexpr std::string_view kOperation = "add-currency";
+};
+
+struct SubtractCurrency : CurrencyChange {
+    static constexpr std::string_view kOperation = "subtract-currency";
+};
+
+struct Item {
+    std::string itemId;
+    /// What the item is to the game.
+    std::string itemClass;
+
+    FieldList Fields() { return {{"itemId", &itemId}, {"itemClass", &itemClass}}; }
+};
+
+struct Inventory {
+    std::vector<Item> items;
+    std::map<std::string, int> currencies;
+
+    FieldList Fields() { return {{"items", &items}, {"currencies", &currencies}}; }
+};
+
+struct GetInventory {
+    static constexpr std::string_view kOperation = "get-inventory";
+    using Reply = Inventory;
+
+    FieldList Fields() { return {}; }
+};
+
+struct Purchase {
+    std::vector<Item> items;
+
+    FieldList Fields() { return {{"items", &items}}; }
+};
+
+struct PurchaseItem {
+    static constexpr std::string_view kOperation = "purchase-item";
+    using Reply = Purchase;
+
+    std::string itemId;
+    std::string code;
+    /// The price that the player was shown.
+    int price = 0;
+
+    FieldList Fields() { return {{"itemId", &itemId}, {"code", &code}, {"price", &price}}; }
+};
+
+struct Statistic {
+    std::string name;
+    int value = 0;
+
+    FieldList Fields() { return {{"name", &name}, {"value", &value}}; }
+};
+
+struct UpdateStatistic : Statistic {
+    static constexpr std::string_view kOperation = "update-statistic";
+    using Reply = Done;
+};
+
+struct Statistics {
+    std::vector<Statistic> statistics;
+
+    FieldList Fields() { return {{"statistics", &statistics}}; }
+};
+
+struct GetStatistics {
+    static constexpr std::string_view kOperation = "get-statistics";
+    using Reply = Statistics;
+
+    /// Empty for all.
+    std::vector<std::string> names;
+
+    FieldList Fields() { return {{"names", &names, Presence::Optional}}; }
+};
+
+struct LeaderboardRow {
+    std::string playerId;
+    /// From 0.
+    int position = 0;
+    std::string displayName;
+    int value = 0;
+    std::string avatarUrl;
+
+    FieldList Fields() {
+        return {{"playerId", &playerId},
+                {"position", &position},
+                {"displayName", &displayName, Presence::Optional},
+                {"value", &value},
+                {"avatarUrl", &avatarUrl, Presence::Optional}};
+    }
+};
+
+struct LeaderboardPage {
+    std::vector<LeaderboardRow> rows;
+
+    FieldList Fields() { return {{"rows", &rows}}; }
+};
+
+struct LeaderboardQuery {
+    using Reply = LeaderboardPage;
+
+    std::string name;
+    int max = 0;
+
+    FieldList Fields() { return {{"name", &name}, {"max", &max}}; }
+};
+
+struct GetLeaderboard : LeaderboardQuery {
+    static constexpr std::string_view kOperation = "get-leaderboard";
+};
+
+struct GetLeaderboardAround : LeaderboardQuery {
+    static constexpr std::string_view kOperation = "get-leaderboard-around";
+};
+
+}  // namespace plinth::online

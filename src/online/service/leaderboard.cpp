@@ -1,0 +1,87 @@
+#include "online/service/leaderboard.h"
+
+#include <array>
+#include <climits>
+
+namespace plinth::online::Leaderboard {
+namespace {
+
+/// The score and the player in one number that sorts as the board does.
+using Place = std::int64_t;
+
+constexpr int kPlayerBits = 32;
+
+// Counting the rows ahead of a player takes as long as there are rows. So for each of these shifts the store tallies
+// how many places share each value of `place >> shift`: a tree in which a position is a few short sums.
+constexpr std::array kTallyShifts{53, 43, 32, 22, 11};
+
+constexpr Place ToPlace(PlayerKey player, int score) { return Place{INT_MAX - score} << kPlayerBits | player; }
+constexpr int ScoreAt(Place place) { return INT_MAX - static_cast<int>(place >> kPlayerBits); }
+constexpr Place RoundDown(Place place, int shift) { return place >> shift << shift; }
+
+std::optional<Place> FindPlace(Store& store, PlayerKey player) {
+    return store.Number("SELECT place FROM standings WHERE player = ?", player);
+}
+
+void Tally(Store& store, int shift, Place place, int change) {
+    const auto players = store.Number(
+        "INSERT INTO tallies VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET players = players + ?3 RETURNING players",
+        shift, place >> shift, change);
+    if (players == 0) store.Run("DELETE FROM tallies WHERE shift = ? AND prefix = ?", shift, place >> shift);
+}
+
+int CountAhead(Store& store, Place place) {
+    std::int64_t ahead = 0;
+    Place counted = 0;
+    for (const int shift : kTallyShifts) {
+        ahead +=
+            store
+                .Number("SELECT ifnull(sum(players), 0) FROM tallies WHERE shift = ? AND prefix >= ? AND prefix < ?",
+                        shift, counted >> shift, place >> shift)
+                .value();
+        counted = RoundDown(place, shift);
+    }
+    ahead += store.Number("SELECT count(*) FROM standings WHERE place >= ? AND place < ?", counted, place).value();
+    return static_cast<int>(ahead);
+}
+
+std::vector<LeaderboardRow> RowsFrom(Store& store, Place first, int count) {
+    int position = CountAhead(store, first);
+    std::vector<LeaderboardRow> page;
+    Rows rows = store.Query(
+        "SELECT public_id, display_name, place, avatar_url FROM standings JOIN players USING (player) "
+        "WHERE place >= ? ORDER BY place LIMIT ?",
+        first, count);
+    while (rows.Next()) page.push_back({rows.Text(0), position++, rows.Text(1), ScoreAt(rows.Number(2)), rows.Text(3)});
+    return page;
+}
+
+}  // namespace
+
+void SetScore(Store& store, PlayerKey player, int score) {
+    const std::optional<Place> from = FindPlace(store, player);
+    const Place to = ToPlace(player, score);
+    store.Run("INSERT OR REPLACE INTO standings VALUES (?, ?)", to, player);
+
+    for (const int shift : kTallyShifts) {
+        if (from && *from >> shift == to >> shift) continue;
+        if (from) Tally(store, shift, *from, -1);
+        Tally(store, shift, to, +1);
+    }
+}
+
+int Score(Store& store, PlayerKey player) { return ScoreAt(FindPlace(store, player).value()); }
+
+std::vector<LeaderboardRow> Top(Store& store, int count) { return RowsFrom(store, 0, count); }
+
+std::vector<LeaderboardRow> Around(Store& store, PlayerKey player, int count) {
+    const Place own = FindPlace(store, player).value();
+    const auto fromOwnDown =
+        store.Number("SELECT count(*) FROM (SELECT 1 FROM standings WHERE place >= ? LIMIT ?)", own, count - count / 2);
+    const auto first = store.Number(
+        "SELECT min(place) FROM (SELECT place FROM standings WHERE place <= ? ORDER BY place DESC LIMIT ?)", own,
+        count - fromOwnDown.value() + 1);
+    return RowsFrom(store, first.value(), count);
+}
+
+}  // namespace plinth::online::Leaderboard

@@ -1,0 +1,147 @@
+#include "online/service/player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "online/service/leaderboard.h"
+#include "online/service/refusal.h"
+
+namespace plinth::online {
+namespace {
+
+constexpr TextLimit kDisplayName{"displayName", 1, 48};
+constexpr TextLimit kAvatarUrl{"avatarUrl", 0, 1024};
+constexpr TextLimit kUserDataKey{"key", 1, 64};
+constexpr TextLimit kUserDataValue{.name = "value", .maxBytes = 1024, .allowsControls = true};
+
+constexpr int kMaxUserDataKeys = 32;
+constexpr int kMaxLeaderboardRows = 100;
+
+/// An empty list asks for everything.
+bool IsAskedFor(const std::vector<std::string>& asked, const std::string& name) {
+    return asked.empty() || std::ranges::find(asked, name) != asked.end();
+}
+
+}  // namespace
+
+PlayerProfile Player::Serve(const GetProfile& request) {
+    Rows row = _store.Query("SELECT public_id, display_name, avatar_url FROM players WHERE player = ?",
+                            Find(request.playerId));
+    row.Next();
+    return {row.Text(0), row.Text(1), row.Text(2)};
+}
+
+PlayerProfile Player::Serve(const UpdateDisplayName& request) {
+    kDisplayName.Check(request.displayName);
+    _store.Run("UPDATE players SET display_name = ? WHERE player = ?", request.displayName, _key);
+    return Serve(GetProfile{});
+}
+
+Done Player::Serve(const UpdateAvatarUrl& request) {
+    kAvatarUrl.Check(request.avatarUrl);
+    _store.Run("UPDATE players SET avatar_url = ? WHERE player = ?", request.avatarUrl, _key);
+    return {};
+}
+
+Done Player::Serve(const SendRecoveryEmail& /*request*/) { throw Refusal(Status::NotSupported, "not supported"); }
+
+UserData Player::Serve(const GetUserData& request) {
+    UserData reply;
+    Rows rows = _store.Query("SELECT key, value FROM user_data WHERE player = ?", Find(request.playerId));
+    while (rows.Next()) {
+        if (IsAskedFor(request.keys, rows.Text(0))) reply.data[rows.Text(0)] = rows.Text(1);
+    }
+    return reply;
+}
+
+Done Player::Serve(const UpdateUserData& request) {
+    kUserDataKey.Check(request.key);
+    kUserDataValue.Check(request.value);
+    _store.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", _key, request.key, request.value);
+    Require(_store.Number("SELECT count(*) FROM user_data WHERE player = ?", _key) <= kMaxUserDataKeys,
+            Status::Conflict, "the player has too many keys");
+    return {};
+}
+
+Balance Player::Serve(const AddCurrency& request) {
+    Check(request);
+    return ChangeBalance(request.amount);
+}
+
+Balance Player::Serve(const SubtractCurrency& request) {
+    Check(request);
+    return ChangeBalance(-request.amount);
+}
+
+Purchase Player::Serve(const PurchaseItem& request) {
+    Check(CurrencyChange{request.code, request.price});
+    const std::optional<CatalogueItem> item = _title.findItem(request.itemId);
+    if (!item) throw Refusal(Status::NotFound, "the catalogue has no such item");
+    Require(request.price == item->price, Status::Conflict, "the price is not the catalogue's");
+    Require(!_store.Number("SELECT 1 FROM items WHERE player = ? AND item_id = ?", _key, request.itemId),
+            Status::Conflict, "the item is owned already");
+
+    ChangeBalance(-item->price);
+    _store.Run("INSERT INTO items VALUES (?, ?, ?)", _key, request.itemId, item->itemClass);
+    return {{{request.itemId, item->itemClass}}};
+}
+
+Inventory Player::Serve(const GetInventory& /*request*/) {
+    Inventory inventory{.currencies = {{_title.currency, CurrentBalance()}}};
+    Rows rows = _store.Query("SELECT item_id, item_class FROM items WHERE player = ? ORDER BY rowid", _key);
+    while (rows.Next()) inventory.items.push_back({rows.Text(0), rows.Text(1)});
+    return inventory;
+}
+
+Done Player::Serve(const UpdateStatistic& request) {
+    Require(request.name == _title.statistic, Status::BadRequest, "there is no such statistic");
+    Require(request.value >= 0, Status::BadRequest, "value must not be negative");
+    Leaderboard::SetScore(_store, _key, request.value);
+    return {};
+}
+
+Statistics Player::Serve(const GetStatistics& request) {
+    if (!IsAskedFor(request.names, _title.statistic)) return {};
+    return {{{_title.statistic, Leaderboard::Score(_store, _key)}}};
+}
+
+LeaderboardPage Player::Serve(const GetLeaderboard& request) {
+    Check(request);
+    return {Leaderboard::Top(_store, request.max)};
+}
+
+LeaderboardPage Player::Serve(const GetLeaderboardAround& request) {
+    Check(request);
+    return {Leaderboard::Around(_store, _key, request.max)};
+}
+
+PlayerKey Player::Find(const std::string& publicId) {
+    if (publicId.empty()) return _key;
+    const auto player = _store.Number("SELECT player FROM players WHERE public_id = ?", publicId);
+    if (!player) throw Refusal(Status::NotFound, "there is no such player");
+    return *player;
+}
+
+int Player::CurrentBalance() {
+    return static_cast<int>(_store.Number("SELECT balance FROM players WHERE player = ?", _key).value());
+}
+
+Balance Player::ChangeBalance(int change) {
+    const std::int64_t balance = std::int64_t{CurrentBalance()} + change;
+    Require(balance >= 0, Status::Conflict, "the balance is too low");
+    Require(std::in_range<int>(balance), Status::Conflict, "the balance would overflow");
+    _store.Run("UPDATE players SET balance = ? WHERE player = ?", balance, _key);
+    return {static_cast<int>(balance)};
+}
+
+void Player::Check(const CurrencyChange& change) const {
+    Require(change.code == _title.currency, Status::BadRequest, "there is no such currency");
+    Require(change.amount >= 0, Status::BadRequest, "an amount must not be negative");
+}
+
+void Player::Check(const LeaderboardQuery& query) const {
+    Require(query.name == _title.statistic, Status::BadRequest, "there is no such statistic");
+    Require(query.max >= 1 && query.max <= kMaxLeaderboardRows, Status::BadRequest, "max must be 1 to 100");
+}
+
+}  // namespace plinth::online

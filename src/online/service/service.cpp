@@ -1,0 +1,55 @@
+#include "online/service/service.h"
+
+#include "base/bytes.h"
+#include "base/log.h"
+#include "online/service/player.h"
+#include "online/service/refusal.h"
+
+namespace plinth::online {
+
+Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now)
+    : _title(std::move(title)), _store(folder), _accounts(_store, _title.startingBalance, std::move(now)) {}
+
+template <class Message>
+std::string Service::Serve(const Request& request) {
+    Require(Login<Message> || !request.ticket.empty(), Status::Unauthorized, "not logged in");
+    const auto message = Decode<Message>(request.body);
+
+    typename Message::Reply reply;
+    if constexpr (Login<Message>) {
+        reply = _accounts.LogIn(message);
+    } else if constexpr (std::same_as<Message, AddUsernamePassword>) {
+        reply = _accounts.AddCredentials(request.ticket, message);
+    } else {
+        _store.Transact([&] { reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message); });
+    }
+    return Encode(std::move(reply));
+}
+
+template <class... Messages>
+Service::Handler Service::FindHandler(std::string_view operation) {
+    static const std::map<std::string_view, Handler> handlers{{Messages::kOperation, &Service::Serve<Messages>}...};
+    const auto found = handlers.find(operation);
+    if (found == handlers.end()) throw Refusal(Status::NotFound, "there is no such operation");
+    return found->second;
+}
+
+Response Service::Handle(const Request& request) {
+    try {
+        Require(request.body.size() <= kMaxRequestBytes, Status::TooLarge, "the body is too large");
+        const Handler handler = FindHandler<LoginCustom, LoginPassword, AddUsernamePassword, SendRecoveryEmail,
+                                            GetProfile, UpdateDisplayName, UpdateAvatarUrl, GetUserData, UpdateUserData,
+                                            AddCurrency, SubtractCurrency, PurchaseItem, GetInventory, UpdateStatistic,
+                                            GetStatistics, GetLeaderboard, GetLeaderboardAround>(request.operation);
+        return {Status::Ok, (this->*handler)(request)};
+    } catch (const Refusal& refusal) {
+        return Response::Failure(refusal.status, refusal.what());
+    } catch (const DataError& error) {
+        return Response::Failure(Status::BadRequest, error.what());
+    } catch (const std::exception& error) {
+        Log::Error("The backend failed at {}: {}", request.operation, error.what());
+        return Response::Failure(Status::InternalError, "the service failed");
+    }
+}
+
+}  // namespace plinth::online

@@ -1,0 +1,68 @@
+#include "online/service/store.h"
+
+#include <stdexcept>
+
+namespace plinth::online {
+namespace {
+
+constexpr int kLayoutVersion = 1;
+
+constexpr Sql kLayout = R"(
+    CREATE TABLE players (
+        player         INTEGER PRIMARY KEY,
+        public_id      TEXT NOT NULL UNIQUE,
+        custom_id_hash TEXT NOT NULL UNIQUE,
+        display_name   TEXT NOT NULL DEFAULT '',
+        avatar_url     TEXT NOT NULL DEFAULT '',
+        balance        INTEGER NOT NULL CHECK (balance >= 0));
+
+    CREATE TABLE tickets (
+        serial INTEGER PRIMARY KEY,
+        hash   TEXT NOT NULL UNIQUE,
+        player INTEGER NOT NULL);
+    CREATE INDEX tickets_by_player ON tickets (player);
+
+    CREATE TABLE credentials (
+        player        INTEGER PRIMARY KEY,
+        username      TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        password_hash TEXT NOT NULL,
+        email         TEXT NOT NULL,
+        failures      INTEGER NOT NULL DEFAULT 0,
+        barred_until  INTEGER NOT NULL DEFAULT 0);
+
+    CREATE TABLE user_data (
+        player INTEGER NOT NULL,
+        key    TEXT NOT NULL,
+        value  TEXT NOT NULL,
+        PRIMARY KEY (player, key)) WITHOUT ROWID;
+
+    CREATE TABLE items (
+        player     INTEGER NOT NULL,
+        item_id    TEXT NOT NULL,
+        item_class TEXT NOT NULL,
+        UNIQUE (player, item_id));
+
+    CREATE TABLE standings (
+        place  INTEGER PRIMARY KEY,
+        player INTEGER NOT NULL UNIQUE);
+
+    CREATE TABLE tallies (
+        shift   INTEGER NOT NULL,
+        prefix  INTEGER NOT NULL,
+        players INTEGER NOT NULL,
+        PRIMARY KEY (shift, prefix)) WITHOUT ROWID;
+
+    PRAGMA user_version = 1;
+)";
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& folder) : Database(folder / "backend.sqlite") {
+    Transact([this] {
+        const std::int64_t version = Number("PRAGMA user_version").value();
+        if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
+        if (version == 0) RunScript(kLayout);
+    });
+}
+
+}  // namespace plinth::online

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "online/service/database.h"
+
+namespace plinth::online {
+
+/// A player's number inside the store. Other players only ever see the random public id.
+using PlayerKey = std::int64_t;
+
+/// The backend's database in a folder, with its tables made.
+class Store : public Database {
+public:
+    /// Throws std::runtime_error when the file cannot be used, or was laid out by a later version.
+    explicit Store(const std::filesystem::path& folder);
+};
+
+}  // namespace plinth::online
