@@ -12,9 +12,13 @@ HAND, LEFT_HAND = (-.55, -.22, .6), (.55, -.22, .6)
 def eyes(head, x, z, size, iris, brow, scowl=.4, white=WHITE):
     """Eyes and brows, stuck where a ray from the front meets the head."""
     at, normal = surface(head).ray_cast((x, -9, z), (0, 1, 0))[:2]
-    layers = [ball((0, 0, 0), (1.12, .3, 1.24), INK), ball((0, -.1, 0), (.96, .3, 1.08), white),
-              ball((-.17, -.27, -.05), (.64, .2, .8), iris + 'f'), ball((-.17, -.37, 0), (.42, .15, .56), INK),
-              ball((-.36, -.5, .2), (.21, .08, .21), WHITE)]
+    layers = [
+        ball((0, 0, 0), (1.12, .3, 1.24), INK),
+        ball((0, -.1, 0), (.96, .3, 1.08), white),
+        ball((-.17, -.27, -.05), (.64, .2, .8), iris + 'f'),
+        ball((-.17, -.37, 0), (.42, .15, .56), INK),
+        ball((-.36, -.5, .2), (.21, .08, .21), WHITE)
+    ]
     for layer in layers:
         layer.verts[:, 2] = np.minimum(layer.verts[:, 2], .72 + scowl * layer.verts[:, 0])
     layers.append(tube(brow, (-1.05, -.25, .9 - scowl, .27), (0, -.35, 1, .36), (1.25, .05, .9 + scowl, .15)))
@@ -24,7 +28,10 @@ def eyes(head, x, z, size, iris, brow, scowl=.4, white=WHITE):
 def face(skin, iris, brow, scowl=.3, eye=.1, nose=.06):
     head = fuse(skin, ball((0, -.05, 1.2), (.39, .36, .35), skin), ball((0, -.08, 1.08), (.37, .33, .22), skin))
     head.paint('ff9480', (.27, -.33, 1.07), (.1, .12, .06), .6)
-    return [head, *eyes(head, .165, 1.22, eye, iris, brow, scowl), ball((0, -.41, 1.12), (nose * 1.1, nose, nose * .9), skin)]
+    return [
+        head, *eyes(head, .165, 1.22, eye, iris, brow, scowl),
+        ball((0, -.41, 1.12), (nose * 1.1, nose, nose * .9), skin)
+    ]
 
 
 def smile(colour=MOUTH, width=.08):
@@ -34,25 +41,34 @@ def smile(colour=MOUTH, width=.08):
 def legs(rig, cloth, boot, cuff=None):
     rig.joint('hips', None, (0, 0, .4))
     rig.limbs('leg', 'hips', (.16, 0, .42), tube(cloth, (.16, 0, .42, .11), (.18, 0, .15, .1)),
-              ball((.19, -.06, .1), (.135, .2, .115), boot, box=.8), band(.11, .045, cuff or boot).put((.18, 0, .22)))
+              ball((.19, -.06, .1), (.135, .2, .115), boot, box=.8),
+              band(.11, .045, cuff or boot).put((.18, 0, .22)))
 
 
 def arms(rig, sleeve, hand, *extras, thick=.095):
-    rig.limbs('arm', 'body', (.34, 0, .82), tube(sleeve, (.33, 0, .8, thick), (.5, 0, .6, thick), (.54, -.16, .6, thick * .9)),
+    rig.limbs('arm', 'body', (.34, 0, .82),
+              tube(sleeve, (.33, 0, .8, thick), (.5, 0, .6, thick), (.54, -.16, .6, thick * .9)),
               ball(LEFT_HAND, thick + .02, hand, box=.8), *extras)
 
 
 def torso(top, skirt, belt=LEATHER, hem=GOLD, flare=.37, length=.33):
-    return [ball((0, 0, .72), (.31, .27, .27), top, box=.85), lathe([(flare, length), (.33, .46), (.27, .57)], skirt),
-            band(flare - .015, .03, hem).put((0, 0, length)), band(.28, .048, belt).put((0, 0, .54)),
-            ball((0, -.315, .54), (.075, .04, .065), GOLD, box=.5)]
+    return [
+        ball((0, 0, .72), (.31, .27, .27), top, box=.85),
+        lathe([(flare, length), (.33, .46), (.27, .57)], skirt),
+        band(flare - .015, .03, hem).put((0, 0, length)),
+        band(.28, .048, belt).put((0, 0, .54)),
+        ball((0, -.315, .54), (.075, .04, .065), GOLD, box=.5)
+    ]
 
 
 def cape(rig, colour, trim, *emblem, width=.48):
     cloth = symmetric((.2, .98), (.34, .7), (width, .18), (.25, .16), (0, .1))
-    rig.joint('cape', 'body', (0, .25, .92), *put(
-        [plate(trim, cloth, .02, 2, bend=-.7), plate(colour, cloth, .035, 2, bend=-.7).put((0, .015, .07), size=.9),
-         *put(emblem, (0, .05, .46))], (0, .52, .05), (16, 0, 0)))
+    rig.joint(
+        'cape', 'body', (0, .25, .92),
+        *put([
+            plate(trim, cloth, .02, 2, bend=-.7),
+            plate(colour, cloth, .035, 2, bend=-.7).put((0, .015, .07), size=.9), *put(emblem, (0, .05, .46))
+        ], (0, .52, .05), (16, 0, 0)))
 
 
 def hood(colour, peak=(0, .5, 1.52)):
@@ -69,7 +85,8 @@ def star(colour, radius, points=5, waist=.45, thick=.04):
 
 
 def feather(colour, tip, length=.5):
-    return plate(colour, symmetric((0, length), (.11, length * .65), (.03, 0)), .035, 1, .7).paint(tip, (0, 0, length), length * .35)
+    return plate(colour, symmetric((0, length), (.11, length * .65), (.03, 0)), .035, 1,
+                 .7).paint(tip, (0, 0, length), length * .35)
 
 
 def hold(rig, shapes, turn=(0, 0, 0), both=False):

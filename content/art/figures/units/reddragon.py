@@ -26,29 +26,36 @@ def build(rig):
     rig.joint('tail', 'body', (0, .3, .62), tail.paint(dark, (0, .9, .75), (.2, .8, .3), .5),
               spade.put((.2, 1.4, .8), (-12, 12, 30)), fin.put((0, .72, .66), (-25, 0, 0), .85),
               fin.put((.05, 1, .58), (0, 0, 0), .65))
-    head = fuse(hide, ball((0, -.25, 1.98), (.5, .46, .42), hide), ball((0, -.72, 1.84), (.34, .38, .17), hide, box=.8),
-                *pair(ball((.15, -.96, 1.97), .09, hide), ball((.34, -.3, 1.8), .2, hide),
-                      tube(hide, (.4, -.2, 1.95, .14), (.72, .02, 2.06, .012)),
-                      tube(hide, (.4, -.2, 1.8, .12), (.66, -.02, 1.76, .012))))
+    head = fuse(
+        hide, ball((0, -.25, 1.98), (.5, .46, .42), hide), ball((0, -.72, 1.84), (.34, .38, .17), hide, box=.8),
+        *pair(ball((.15, -.96, 1.97), .09, hide), ball((.34, -.3, 1.8), .2, hide),
+              tube(hide, (.4, -.2, 1.95, .14), (.72, .02, 2.06, .012)),
+              tube(hide, (.4, -.2, 1.8, .12), (.66, -.02, 1.76, .012))))
     head.paint('ff7d4a', (0, -1, 1.9), (.42, .4, .3), .6).paint(dark, (0, 0, 2.4), (.45, .5, .35), .6)
     horn = tube(BONE, (.25, -.18, 2.27, .12), (.42, -.02, 2.46, .11), (.46, .08, 2.68, .07), (.34, .02, 2.86, .012))
-    rig.joint('head', 'body', (0, -.15, 1.7), head.paint(MOUTH, (.16, -1.03, 2.01), .045, .2),
-              *eyes(head, .24, 2.13, .13, '2fc46a', '8c1538', .45, 'fff7c4f'),
-              *pair(horn.paint('d99a5b', (.25, -.18, 2.27), .3, .7),
-                    *[tube(BONE, (x, y, 1.74, .05), (x, y - .02, 1.6, .008)) for x, y in ((.2, -.98), (.29, -.78))]),
-              *[fin.put((0, y, z), (a, 0, 0), .8) for y, z, a in ((-.36, 2.37, 15), (-.08, 2.35, -25), (.14, 2.17, -60))])
+    rig.joint(
+        'head', 'body', (0, -.15, 1.7), head.paint(MOUTH, (.16, -1.03, 2.01), .045, .2),
+        *eyes(head, .24, 2.13, .13, '2fc46a', '8c1538', .45, 'fff7c4f'),
+        *pair(horn.paint('d99a5b', (.25, -.18, 2.27), .3, .7),
+              *[tube(BONE, (x, y, 1.74, .05), (x, y - .02, 1.6, .008)) for x, y in ((.2, -.98), (.29, -.78))]),
+        *[fin.put((0, y, z), (a, 0, 0), .8) for y, z, a in ((-.36, 2.37, 15), (-.08, 2.35, -25), (.14, 2.17, -60))])
     rig.joint('jaw', 'head', (0, -.3, 1.7), ball((0, -.6, 1.62), (.3, .4, .12), belly, box=.85),
               ball((0, -.62, 1.69), (.24, .33, .07), MOUTH), ball((0, -.72, 1.73), (.12, .18, .045), 'ff7a8a'))
     wrist, tips = np.array((.62, .72)), np.array([(1.55, .62), (1.3, -.04), (.72, -.32), (0, -.25)])
-    edge = [(0, 0), wrist] + [p for a, b in zip(tips, tips[1:])
-                              for p in soften([a, (a + b) * .33 + wrist * .34, b], 2)[:-1]] + [tips[-1]]
+    edge = [
+        (0, 0), wrist
+    ] + [p for a, b in zip(tips, tips[1:]) for p in soften([a, (a + b) * .33 + wrist * .34, b], 2)[:-1]] + [tips[-1]]
     web = plate('ff8a3a', edge, .018, hub=wrist - (0, .12)).paint('ffd45e', (1.2, 0, -.1), (.9, 1, .6), .6)
-    bones = [tube(hide, (wrist[0], 0, wrist[1], .06), ((wrist[0] + x) / 2 + .06, 0, (wrist[1] + z) / 2 + .07, .05),
-                  (x, 0, z, .022)) for x, z in tips[:3]]
+    bones = [
+        tube(hide, (wrist[0], 0, wrist[1], .06), ((wrist[0] + x) / 2 + .06, 0, (wrist[1] + z) / 2 + .07, .05),
+             (x, 0, z, .022)) for x, z in tips[:3]
+    ]
     arm = fuse(hide, tube(hide, (0, 0, 0, .12), (.36, 0, .26, .08), (.62, 0, .72, .09)), *bones, melt=3)
     wing = [web, arm, tube(BONE, (.62, 0, .76, .06), (.56, 0, .98, .01))]
-    for part in wing:   # cupped, so that no facing sees it as a mere line
-        part.verts[:, 1] -= .5 * (part.verts[:, 0] - .7) ** 2 + .55 * (part.verts[:, 2] - .1) ** 2 - .25
+    for part in wing:  # cupped, so that no facing sees it as a mere line
+        part.verts[:, 1] -= .5 * (part.verts[:, 0] - .7)**2 + .55 * (part.verts[:, 2] - .1)**2 - .25
     rig.limbs('wing', 'body', (.28, .26, 1.35), *put(wing, (.28, .26, 1.35)))
-    return fly, breathe, {'body': (0, 0, 0, 0, 0, -.02), 'head': (2, 5, 0), 'jaw': (24, 0, 0), 'tail': (0, 0, 80),
-                          'wingL': (-20, -28, 12), 'wingR': (-20, 28, -30)}
+    return fly, breathe, {
+        'body': (0, 0, 0, 0, 0, -.02), 'head': (2, 5, 0), 'jaw': (24, 0, 0), 'tail': (0, 0, 80), 'wingL':
+        (-20, -28, 12), 'wingR': (-20, 28, -30)
+    }
