@@ -46,6 +46,11 @@ struct Rect {
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     /// (0, 0) is `min` and (1, 1) is `max`.
     constexpr Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+    constexpr Vec2 FractionAt(Vec2 point) const { return (point - min) / Size(); }
+    /// The point of the rectangle that is nearest to `p`.
+    constexpr Vec2 Nearest(Vec2 p) const {
+        return {std::min(std::max(p.x, min.x), max.x), std::min(std::max(p.y, min.y), max.y)};
+    }
     constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     constexpr Rect Intersection(const Rect& other) const {

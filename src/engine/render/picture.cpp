@@ -51,6 +51,13 @@ Picture Blank(int width, int height) {
 
 }  // namespace
 
+Picture Halved(const Picture& picture) {
+    Picture half = Blank((picture.width + 1) / 2, (picture.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y)
+        HalveRows(Row(picture, 2 * y), Row(picture, 2 * y + 1), picture.width, &half.pixels[y * half.width]);
+    return half;
+}
+
 Picture DecodePng(ByteView file, Detail detail) {
     PngReader png(file);
     const int width = png.Width();

@@ -26,6 +26,11 @@ enum class Detail {
     Half,
 };
 
+constexpr int Halvings(Detail detail) { return detail == Detail::Half ? 1 : 0; }
+
+/// Half as wide and high, rounded up.
+Picture Halved(const Picture& picture);
+
 /// Halves as it reads, so the full picture is never in memory. Throws DataError. Any thread may call it.
 Picture DecodePng(ByteView file, Detail detail);
 

@@ -5,11 +5,10 @@
 
 namespace plinth::engine {
 
-Texture::Texture(std::string name, SharedBytes png) : _name(std::move(name)), _png(std::move(png)) {
-    const PngReader header(_png.view);
-    _width = header.Width();
-    _height = header.Height();
-}
+Texture::Texture(std::string name, const SharedBytes& png) : Texture(std::move(name), png, PngReader(png.view)) {}
+
+Texture::Texture(std::string name, const SharedBytes& png, const PngReader& header)
+    : Surface(Kind::Fixed, header.Width(), header.Height()), _name(std::move(name)), _png(png) {}
 
 void Texture::Prepare(Detail detail) {
     _preparedDetail = detail;

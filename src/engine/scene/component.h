@@ -45,6 +45,8 @@ public:
     void Run(Routine routine);
 
 protected:
+    /// As it is put on its node, before its fields are set and perhaps with no stage. It may only shape that node.
+    virtual void OnAttached() {}
     /// Once, shown or not, with all fields set; children before their parents.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}

@@ -103,6 +103,7 @@ Component& Node::Add(Component::Factory factory) {
     Component& component = *_components.emplace_back(factory());
     component._node = this;
     component._factory = factory;
+    component.OnAttached();
     if (IsOnStage()) Stage::Current().Create({&component});
     return component;
 }

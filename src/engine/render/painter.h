@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/pass.h"
+#include "engine/render/sprite.h"
+
+namespace plinth::engine {
+
+/// Adds quads to a pass. Drawables give it areas in their node's space.
+class Painter {
+public:
+    /// No sheet is drawn from a copy that is halved less often than `leastHalvings`.
+    Painter(Pass& pass, const Affine& worldToPixels, int leastHalvings);
+
+    /// Turns to the next drawable, with plain colour in hand.
+    void Begin(const DrawState& state);
+
+    const Rect& Bounds() const { return _bounds; }
+    float PixelsPerUnit() const { return std::sqrt(std::abs(_toPixels.Determinant())); }
+
+    /// Applies to the areas that follow.
+    void Transform(const Affine& inner) { _toPixels = _toPixels * inner; }
+    /// Moves the origin to the nearest corner of a pixel.
+    void SnapToPixels();
+
+    /// Takes the copy of the sprite's sheet that suits that many of its full-detail pixels to a unit.
+    void Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive);
+    /// Takes a surface as it is, or plain colour for null.
+    void Use(Surface* surface, bool additive = false);
+
+    /// `texels` are the surface's pixels at full detail, from its top left.
+    void Quad(const Rect& area, const Rect& texels, Color color);
+    void Quad(const Rect& area, Color color) { Quad(area, {}, color); }
+
+private:
+    Pass& _pass;
+    Affine _worldToPixels;
+    int _leastHalvings;
+
+    Affine _toPixels;
+    Rect _bounds;
+    Color _tint;
+    Brush _brush;
+    /// What may be sampled.
+    Rect _texelLimits;
+    Vec2 _surfaceSize;
+};
+
+}  // namespace plinth::engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/surface.h"
+
+namespace plinth::engine {
+
+struct Vertex {
+    /// In pixels from the top left.
+    Vec2 position;
+    Picture::Pixel color;
+    /// In fractions of the surface.
+    Vec2 source;
+};
+
+/// All that has to be alike for quads to be drawn in one call.
+struct Brush {
+    bool operator==(const Brush&) const = default;
+
+    /// Null for plain colour.
+    Surface* surface = nullptr;
+    int halvings = 0;
+    bool additive = false;
+    /// In pixels.
+    Rect clip;
+};
+
+struct Batch {
+    Brush brush;
+    std::size_t quads = 0;
+};
+
+/// What one view shows, ready for the device. It is good until the scene next changes.
+struct Pass {
+    /// In pixels.
+    Vec2 size;
+    int blur = 0;
+    /// Four to a quad, going round it.
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace plinth::engine

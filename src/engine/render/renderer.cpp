@@ -1,0 +1,54 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/painter.h"
+
+namespace plinth::engine {
+namespace {
+
+/// A view that is to be blurred is drawn small, and at one size, so the blur is cheap and alike in every window.
+constexpr Vec2 kBlurredSize = kScreenSize / 4;
+
+}  // namespace
+
+std::span<const Pass> Renderer::ComposeScreen(const Node& root, Vec2 pixels, Detail detail) {
+    _used = 0;
+    for (auto items = _order.Collect(root); !items.empty();) {
+        const Camera* camera = Camera::Showing(items.front()->state.layer);
+        auto end = items.begin();
+        while (end != items.end() && Camera::Showing((*end)->state.layer) == camera)
+            end =
+                std::ranges::upper_bound(items, (*end)->state.layer, {}, [](auto* item) { return item->state.layer; });
+        AddPass({items.begin(), end}, camera, pixels, detail);
+        items = {end, items.end()};
+    }
+    return std::span(_passes).first(_used);
+}
+
+std::span<const Pass> Renderer::ComposeTarget(const Node& root, const Camera& camera, Detail detail) {
+    std::vector<const DrawOrder::Item*> seen;
+    for (const DrawOrder::Item* item : _order.Collect(root))
+        if (camera.Sees(item->state.layer)) seen.push_back(item);
+    _used = 0;
+    AddPass(seen, &camera, camera.target->Size(), detail);
+    return std::span(_passes).first(_used);
+}
+
+void Renderer::AddPass(std::span<const DrawOrder::Item* const> items, const Camera* camera, Vec2 pixels,
+                       Detail detail) {
+    if (_used == _passes.size()) _passes.emplace_back();
+    Pass& pass = _passes[_used++];
+    pass.blur = camera ? camera->blur : 0;
+    pass.size = pass.blur > 0 ? kBlurredSize : pixels;
+    pass.vertices.clear();
+    pass.batches.clear();
+
+    const float scale = pass.size.y / kScreenSize.y;
+    const Affine screenToPixels{{scale, 0}, {0, -scale}, pass.size / 2};
+    Painter painter(pass, camera ? screenToPixels * camera->WorldToScreen() : screenToPixels, Halvings(detail));
+    for (const DrawOrder::Item* item : items) {
+        painter.Begin(item->state);
+        item->drawable->Paint(painter);
+    }
+}
+
+}  // namespace plinth::engine

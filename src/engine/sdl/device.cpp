@@ -1,0 +1,137 @@
+#include "engine/sdl/device.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <fmt/core.h>
+
+namespace plinth::engine {
+namespace {
+
+constexpr int kBytesPerPixel = sizeof(Picture::Pixel);
+
+/// Lays `source` over the target `weight` parts in one, which keeps the target the mean of all that it has had.
+void Mix(SDL_Renderer* renderer, SDL_Texture* source, const SDL_FRect& where, int weight) {
+    SDL_SetTextureBlendMode(source, weight == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(source, static_cast<Uint8>(255 / weight));
+    SDL_RenderCopyF(renderer, source, nullptr, &where);
+}
+
+SDL_Rect ToPixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+            round(rect.max.y) - round(rect.min.y)};
+}
+
+}  // namespace
+
+Device::Device(SDL_Window* window, bool waitForDisplay)
+    : _renderer(SDL_CreateRenderer(window, -1,
+                                   SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0))) {
+    if (!_renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+}
+
+void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect& viewport, Detail detail) {
+    _detail = detail;
+    std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
+
+    // A blurred pass is opaque, so nothing before the last one shows.
+    SDL_Texture* backdrop = nullptr;
+    const auto blurred = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.blur > 0; });
+    if (blurred != passes.rend()) backdrop = DrawBlurred(*blurred);
+
+    Aim(target ? CopyOf(*target, 0) : nullptr);
+    SDL_RenderSetViewport(Sdl(), &viewport);
+    if (backdrop) Mix(Sdl(), backdrop, {0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)}, 1);
+    for (const Pass& pass : std::span(blurred.base(), passes.end())) DrawBatches(pass);
+    if (target) SDL_SetRenderTarget(Sdl(), nullptr);
+}
+
+Device::DeviceTexture Device::Create(int width, int height, SDL_TextureAccess access) const {
+    DeviceTexture texture(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+    if (!texture)
+        throw std::runtime_error(fmt::format("Cannot make a texture of {} x {}: {}", width, height, SDL_GetError()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
+    Copies& copies = _copies[surface.weak_from_this()];
+    if (surface.TheKind() == Surface::Kind::Fixed) {
+        if (!copies[halvings]) UploadFixed(surface, copies);
+        return copies[halvings].get();
+    }
+
+    const bool isTarget = surface.TheKind() == Surface::Kind::Target;
+    if (!copies[0])
+        copies[0] =
+            Create(surface.Width(), surface.Height(), isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC);
+    if (const auto change = surface.TakeChange()) {
+        const SDL_Rect rows{0, change->firstRow, surface.Width(), change->rows};
+        SDL_UpdateTexture(copies[0].get(), &rows, change->pixels, surface.Width() * kBytesPerPixel);
+    }
+    return copies[0].get();
+}
+
+void Device::UploadFixed(Surface& surface, Copies& copies) const {
+    Picture picture = surface.TakePicture(_detail);
+    for (int halvings = Halvings(_detail);; ++halvings) {
+        copies[halvings] = Create(picture.width, picture.height, SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(copies[halvings].get(), nullptr, picture.pixels.data(), picture.width * kBytesPerPixel);
+        if (halvings == Surface::kMostHalvings) return;
+        picture = Halved(picture);
+        BleedEdges(picture);
+    }
+}
+
+void Device::Aim(SDL_Texture* target) const {
+    SDL_SetRenderTarget(Sdl(), target);
+    SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(Sdl());
+}
+
+void Device::DrawBatches(const Pass& pass) {
+    const Vertex* vertices = pass.vertices.data();
+    for (const auto& [brush, quads] : pass.batches) {
+        for (auto first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < quads * 6; first += 4)
+            _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+
+        SDL_Texture* texture = brush.surface ? CopyOf(*brush.surface, brush.halvings) : nullptr;
+        const SDL_BlendMode blend = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(Sdl(), blend);
+        const SDL_Rect clip = ToPixels(brush.clip);
+        SDL_RenderSetClipRect(Sdl(), &clip);
+        SDL_RenderGeometryRaw(Sdl(), texture, &vertices->position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->source.x,
+                              sizeof(Vertex), static_cast<int>(quads * 4), _indices.data(), static_cast<int>(quads * 6),
+                              sizeof(int));
+        vertices += quads * 4;
+    }
+    SDL_RenderSetClipRect(Sdl(), nullptr);
+}
+
+// Each pass averages the picture with four copies of it that are moved diagonally, further every time. A few such
+// passes come close to a Gaussian.
+SDL_Texture* Device::DrawBlurred(const Pass& pass) {
+    const SDL_Rect size = ToPixels({{}, pass.size});
+    if (!_unblurred) {
+        _unblurred = Create(size.w, size.h, SDL_TEXTUREACCESS_TARGET);
+        for (DeviceTexture& texture : _blurred) texture = Create(size.w / 2, size.h / 2, SDL_TEXTUREACCESS_TARGET);
+    }
+    Aim(_unblurred.get());
+    DrawBatches(pass);
+
+    SDL_Texture* source = _unblurred.get();
+    for (int i = 0; i < pass.blur; ++i) {
+        SDL_Texture* target = _blurred[i % 2].get();
+        Aim(target);
+        const float reach = 0.5f + 0.3f * i;
+        int weight = 0;
+        for (const Vec2 way : {Vec2{0, 0}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}})
+            Mix(Sdl(), source, {way.x * reach, way.y * reach, pass.size.x / 2, pass.size.y / 2}, ++weight);
+        source = target;
+    }
+    return source;
+}
+
+}  // namespace plinth::engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/pass.h"
+#include "engine/sdl/owned.h"
+
+namespace plinth::engine {
+
+/// Draws passes, and keeps the device's copies of the surfaces that they use.
+class Device {
+public:
+    /// Throws std::runtime_error.
+    Device(SDL_Window* window, bool waitForDisplay);
+
+    SDL_Renderer* Sdl() const { return _renderer.get(); }
+
+    /// Into `target`, or the window for null. All outside `viewport` is black.
+    void Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect& viewport, Detail detail);
+
+private:
+    using DeviceTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+    /// By the number of halvings.
+    using Copies = std::array<DeviceTexture, Surface::kMostHalvings + 1>;
+
+    DeviceTexture Create(int width, int height, SDL_TextureAccess access) const;
+    SDL_Texture* CopyOf(Surface& surface, int halvings);
+    void UploadFixed(Surface& surface, Copies& copies) const;
+
+    void Aim(SDL_Texture* target) const;
+    void DrawBatches(const Pass& pass);
+    SDL_Texture* DrawBlurred(const Pass& pass);
+
+    Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    std::map<std::weak_ptr<Surface>, Copies, std::owner_less<>> _copies;
+    Detail _detail = Detail::Full;
+    std::vector<int> _indices;
+    /// What is to be blurred, and the two of half its size that the passes go back and forth between.
+    DeviceTexture _unblurred;
+    std::array<DeviceTexture, 2> _blurred;
+};
+
+}  // namespace plinth::engine

@@ -1,0 +1,235 @@
+#include "engine/sdl/window.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL_image.h>
+
+#include "engine/sdl/device.h"
+
+namespace plinth::engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+/// Of the desktop's free height, leaving room for the title bar.
+constexpr float kShareOfDisplay = 0.92f;
+constexpr Vec2 kSmallestWindow = kScreenSize / 8;
+/// Up to this height, sheets at full detail would be too fine to draw without shimmer.
+constexpr float kTallestAtHalfDetail = 1200;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool IsHeadless() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The first finger on a touch screen comes as the mouse, and the others are ignored.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+        // Without a display SDL falls back to drawing unseen.
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (IsHeadless() && (!asked || !*asked)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on.");
+        }
+        SDL_StopTextInput();
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2 SizeForDisplay() {
+    SDL_Rect usable;
+    if (IsHeadless() || SDL_GetDisplayUsableBounds(0, &usable) != 0) return kScreenSize / 2;
+    const float scale = std::min(usable.w / kScreenSize.x, usable.h * kShareOfDisplay / kScreenSize.y);
+    // In steps that keep both sides whole.
+    return kScreenSize * (std::floor(scale * 128) / 128);
+}
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    const Vec2 size = options.size ? *options.size : SizeForDisplay();
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.x), static_cast<int>(size.y),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("Cannot open a window");
+    SDL_SetWindowMinimumSize(window, static_cast<int>(kSmallestWindow.x), static_cast<int>(kSmallestWindow.y));
+    return window;
+}
+
+/// The largest rectangle of the screen's shape in the middle of one of that size.
+SDL_Rect Letterbox(int width, int height) {
+    const float scale = std::min(width / kScreenSize.x, height / kScreenSize.y);
+    const int w = std::max(1, static_cast<int>(std::lround(kScreenSize.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(kScreenSize.y * scale)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+Owned<SDL_Surface, SDL_FreeSurface> View(const Picture& picture) {
+    auto* pixels = const_cast<Picture::Pixel*>(picture.pixels.data());
+    return Owned<SDL_Surface, SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, picture.width, picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+std::optional<InputEvent> TranslateKey(const SDL_Keysym& key) {
+    const auto pressed = [](Key which) { return InputEvent{.kind = Kind::Key, .key = which}; };
+    switch (key.sym) {
+        case SDLK_LEFT: return pressed(Key::Left);
+        case SDLK_RIGHT: return pressed(Key::Right);
+        case SDLK_HOME: return pressed(Key::Home);
+        case SDLK_END: return pressed(Key::End);
+        case SDLK_BACKSPACE: return pressed(Key::Backspace);
+        case SDLK_DELETE: return pressed(Key::Delete);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return pressed(Key::Enter);
+        case SDLK_v:
+            if (!(key.mod & KMOD_CTRL)) return std::nullopt;
+            return InputEvent{.kind = Kind::Typed, .text = Owned<char, SDL_free>(SDL_GetClipboardText()).get()};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+struct Window::State {
+    explicit State(const Options& options)
+        : video(options.offscreen), window(OpenWindow(options)), device(window.get(), !IsHeadless()) {}
+
+    SDL_Rect Viewport() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(device.Sdl(), &width, &height);
+        return Letterbox(width, height);
+    }
+
+    /// To the desktop's points, which on a dense display are not pixels.
+    Affine ScreenToWindow() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        const SDL_Rect box = Letterbox(width, height);
+        const float scale = box.h / kScreenSize.y;
+        return {{scale, 0}, {0, -scale}, {box.x + box.w / 2.0f, box.y + box.h / 2.0f}};
+    }
+
+    InputEvent Pointer(Kind kind, int x, int y) const {
+        return {kind, ScreenToWindow().Inverse()(Vec2{static_cast<float>(x), static_cast<float>(y)})};
+    }
+
+    std::optional<InputEvent> Translate(const SDL_Event& event) const {
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+                return Pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, event.button.x,
+                               event.button.y);
+            case SDL_MOUSEMOTION: return Pointer(Kind::Move, event.motion.x, event.motion.y);
+            case SDL_MOUSEWHEEL: {
+                InputEvent wheel = Pointer(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY);
+                wheel.notches = event.wheel.preciseY - event.wheel.preciseX;
+                return wheel;
+            }
+            case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Typed, .text = event.text.text};
+            case SDL_TEXTEDITING: return InputEvent{.kind = Kind::Composing, .text = event.edit.text};
+            case SDL_KEYDOWN: return TranslateKey(event.key.keysym);
+            case SDL_WINDOWEVENT:
+                if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
+                return InputEvent{Kind::Lost};
+            default: return std::nullopt;
+        }
+    }
+
+    VideoSystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Device device;
+    std::optional<Rect> typingArea;
+    bool closing = false;
+};
+
+Window::Window(const Options& options) : _state(std::make_unique<State>(options)) {}
+
+Window::~Window() = default;
+
+void Window::Alert(const std::string& title, const std::string& message) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool unseen = asked && (asked == std::string_view("offscreen") || asked == std::string_view("dummy"));
+    if (unseen || !(std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void Window::SetIcon(const Picture& icon) { SDL_SetWindowIcon(_state->window.get(), View(icon).get()); }
+
+std::vector<InputEvent> Window::TakeEvents() {
+    std::vector<InputEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) _state->closing = true;
+        if (auto translated = _state->Translate(event)) events.push_back(std::move(*translated));
+    }
+    return events;
+}
+
+void Window::WaitForEvent(std::chrono::milliseconds longest) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+}
+
+bool Window::IsClosing() const { return _state->closing; }
+
+bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::SetTypingArea(std::optional<Rect> area) {
+    if (area == _state->typingArea) return;
+    _state->typingArea = area;
+    if (!area) return SDL_StopTextInput();
+
+    const Rect points = _state->ScreenToWindow()(*area);
+    const SDL_Rect rect{static_cast<int>(points.min.x), static_cast<int>(points.min.y),
+                        static_cast<int>(points.Size().x), static_cast<int>(points.Size().y)};
+    SDL_SetTextInputRect(&rect);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+std::chrono::nanoseconds Window::FramePeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_state->window.get()), &mode);
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
+Vec2 Window::PixelSize() const {
+    const SDL_Rect viewport = _state->Viewport();
+    return {static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+}
+
+Detail Window::SheetDetail() const { return PixelSize().y <= kTallestAtHalfDetail ? Detail::Half : Detail::Full; }
+
+void Window::Draw(std::span<const Pass> passes) {
+    _state->device.Draw(passes, nullptr, _state->Viewport(), SheetDetail());
+}
+
+void Window::DrawInto(Surface& target, std::span<const Pass> passes) {
+    _state->device.Draw(passes, &target, {0, 0, target.Width(), target.Height()}, SheetDetail());
+}
+
+Picture Window::ReadPixels() {
+    const SDL_Rect viewport = _state->Viewport();
+    Picture picture{viewport.w, viewport.h,
+                    std::vector<Picture::Pixel>(static_cast<std::size_t>(viewport.w) * viewport.h)};
+    if (SDL_RenderReadPixels(_state->device.Sdl(), &viewport, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             viewport.w * 4) != 0)
+        Fail("Cannot read the window");
+    for (Picture::Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+void Window::Present() { SDL_RenderPresent(_state->device.Sdl()); }
+
+void SavePng(const Picture& picture, const std::string& file) {
+    if (IMG_SavePNG(View(picture).get(), file.c_str()) != 0) Fail("Cannot write " + file);
+}
+
+}  // namespace plinth::engine

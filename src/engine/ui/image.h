@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/sprite_view.h"
+
+namespace plinth::engine {
+
+/// Fills its node's rectangle with a sprite, in nine slices if that has a border, or with plain colour if there is
+/// none.
+class Image final : public SpriteVisual {
+public:
+    enum class Fit {
+        Stretch,
+        /// As large as fits without changing its shape.
+        Contain,
+    };
+
+    void Describe(Fields& fields) override;
+    void Paint(Painter& painter) override;
+    bool Catches(Vec2 point, const DrawState& state) const override;
+
+    /// Gives the node the sprite's own size and pivot.
+    void FitNodeToSprite();
+
+    Fit fit = Fit::Stretch;
+    /// The fraction that is shown, from the left.
+    float fill = 1;
+    float borderScale = 1;
+    /// Takes touches, for the nearest control on its node or above.
+    bool touchable = false;
+    /// Shown in place of the sprite while set: a control's pressed, disabled or switched-on look.
+    SpriteRef standIn;
+
+private:
+    void OnCreated() override;
+    void PaintSlices(Painter& painter, const Sprite& shown, const Rect& area) const;
+};
+
+}  // namespace plinth::engine

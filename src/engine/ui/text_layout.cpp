@@ -1,0 +1,136 @@
+#include "engine/ui/text_layout.h"
+
+#include <span>
+
+#include "base/text.h"
+#include "engine/scene/codec.h"
+
+namespace plinth::engine {
+namespace {
+
+using Letter = TextLayout::Letter;
+
+/// How far the baseline lies below the middle of a line: half the height of a capital, and of a Chinese character.
+constexpr float kBaselineDrop = 0.35f;
+constexpr float kSmallestShrink = 0.45f;
+constexpr float kShrinkStep = 0.96f;
+/// A box that was made from a text's own extent has to hold it.
+constexpr float kSlack = 0.01f;
+
+/// Removes a tag from the front of `text` if there is one, and keeps `colors` up with it.
+bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
+    constexpr std::string_view kOpen = "<color=";
+    constexpr std::string_view kClose = "</color>";
+    if (text.starts_with(kClose) && !colors.empty()) {
+        colors.pop_back();
+        text.remove_prefix(kClose.size());
+        return true;
+    }
+    const std::size_t end = text.starts_with(kOpen) ? text.find('>') : std::string_view::npos;
+    const auto color =
+        end != std::string_view::npos ? ParseColor(text.substr(kOpen.size(), end - kOpen.size())) : std::nullopt;
+    if (!color) return false;
+    colors.push_back(*color);
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+/// With their advances in ems.
+std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format, Fonts& fonts) {
+    std::vector<Letter> letters;
+    std::vector<Color> colors;
+    while (!text.empty()) {
+        if (format.tags && TakeTag(text, colors)) continue;
+        const char32_t character = TakeCodePoint(text);
+        letters.push_back({.character = character < U' ' && character != U'\n' ? U' ' : character});
+        if (!colors.empty()) letters.back().color = colors.back();
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char32_t next = i + 1 < letters.size() ? letters[i + 1].character : 0;
+        if (letters[i].character != U'\n') letters[i].advance = fonts.Advance(format.font, letters[i].character, next);
+    }
+    return letters;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)%，。、！？：；）」』》】”’…％";
+    constexpr std::u32string_view kNeverEndsLine = U"(（「『《【“‘";
+    constexpr char32_t kFirstIdeograph = 0x2E80;
+    if (kNeverStartsLine.find(after) != std::u32string_view::npos ||
+        kNeverEndsLine.find(before) != std::u32string_view::npos)
+        return false;
+    return before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+}
+
+struct Lines {
+    struct Line {
+        std::span<Letter> letters;
+        float width = 0;
+    };
+
+    std::vector<Line> lines;
+    float widest = 0;
+    bool splitsWord = false;
+};
+
+/// Widths are in ems. Blanks at the end of a line that was broken do not count.
+Lines BreakLines(std::span<Letter> letters, float room) {
+    Lines result;
+    for (bool more = true; more;) {
+        std::size_t end = 0, lastBreak = 0;
+        for (float width = 0; end < letters.size() && letters[end].character != U'\n'; ++end) {
+            if (end > 0 && MayBreakBetween(letters[end - 1].character, letters[end].character)) lastBreak = end;
+            width += letters[end].advance;
+            if (end > 0 && width > room && letters[end].character != U' ') break;
+        }
+        more = end < letters.size();
+        if (more && letters[end].character == U'\n') {
+            ++end;
+        } else if (more && lastBreak > 0) {
+            end = lastBreak;
+        } else if (more) {
+            result.splitsWord = true;
+        }
+
+        auto counted = letters.first(end);
+        while (more && !counted.empty() && counted.back().character <= U' ')
+            counted = counted.first(counted.size() - 1);
+        float width = 0;
+        for (const Letter& letter : counted) width += letter.advance;
+        result.lines.push_back({letters.first(end), width});
+        result.widest = std::max(result.widest, width);
+        letters = letters.subspan(end);
+    }
+    return result;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const Rect& box, Fonts& fonts) {
+    TextLayout layout{.letters = ReadLetters(text, format, fonts), .size = format.size};
+    const Vec2 room = box.Size();
+
+    Lines broken;
+    for (;; layout.size *= kShrinkStep) {
+        broken = BreakLines(layout.letters, format.wrap && room.x > 0 ? (room.x + kSlack) / layout.size : INFINITY);
+        layout.lines = static_cast<int>(broken.lines.size());
+        layout.extent = Vec2{broken.widest, 1 + (layout.lines - 1) * format.lineSpacing} * layout.size;
+        const bool tooWide = broken.splitsWord || (room.x > 0 && layout.extent.x > room.x + kSlack);
+        const bool tooHigh = layout.lines > 1 && room.y > 0 && layout.extent.y > room.y + kSlack;
+        if (!format.shrink || !(tooWide || tooHigh) || layout.size <= format.size * kSmallestShrink) break;
+    }
+
+    const Vec2 lean = Vec2{static_cast<float>(format.align), static_cast<float>(format.verticalAlign)} / 2;
+    float baseline = box.max.y - (room.y - layout.extent.y) * lean.y - (0.5f + kBaselineDrop) * layout.size;
+    for (const auto& [letters, width] : broken.lines) {
+        layout.end = {box.min.x + (room.x - width * layout.size) * lean.x, baseline};
+        for (Letter& letter : letters) {
+            letter.pen = layout.end;
+            layout.end.x += letter.advance *= layout.size;
+        }
+        baseline -= format.lineSpacing * layout.size;
+    }
+    return layout;
+}
+
+}  // namespace plinth::engine

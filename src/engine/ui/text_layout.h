@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/fonts.h"
+
+namespace plinth::engine {
+
+/// All that decides where the letters of a text stand.
+struct TextFormat {
+    enum class Align { Left, Centre, Right };
+    enum class VerticalAlign { Top, Middle, Bottom };
+
+    bool operator==(const TextFormat&) const = default;
+
+    Font font = Font::Body;
+    float size = 40;
+    Align align = Align::Centre;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    /// From baseline to baseline, as a multiple of the size.
+    float lineSpacing = 1.2f;
+    bool wrap = false;
+    /// Gets smaller rather than leave a box that has an extent.
+    bool shrink = true;
+    /// Reads <color=#rrggbb> and </color>. Never for what a player has typed.
+    bool tags = false;
+};
+
+struct TextLayout {
+    struct Letter {
+        char32_t character = 0;
+        /// Its start on the baseline.
+        Vec2 pen;
+        float advance = 0;
+        /// From a tag.
+        std::optional<Color> color;
+    };
+
+    /// Breaks lines at spaces and round Chinese characters, but not before closing punctuation.
+    static TextLayout Of(std::string_view text, const TextFormat& format, const Rect& box, Fonts& fonts);
+
+    /// Every character but the tags, blanks included.
+    std::vector<Letter> letters;
+    /// After shrinking.
+    float size = 0;
+    Vec2 extent;
+    int lines = 0;
+    /// Where a further letter would start.
+    Vec2 end;
+};
+
+}  // namespace plinth::engine
