@@ -6,11 +6,6 @@ from effects.motifs import ease_out, phase, swell
 from effects.vector import INK, cloud, disc, edged, glow, group, line, oval, path, polar, star
 
 
-def smash(t):
-    return group(m.ring(t, 105, m.FIRE, 24, 1), m.flash(phase(t, -.05, .8), 115, m.FIRE, 10),
-                 m.debris(t, 140, m.gold_star(), 5, spin=160, size=1.1))
-
-
 def thunder_clap(t):
     bolt = path('M0-6 42-20 38-4 84-18 76-3 120 0 62 14 68 0 24 16 28 2Z', '#fff', **edged(3.5, '#3a8cf0'))
     bolts = [
@@ -48,20 +43,6 @@ def shield_block(t):
                    path('M0-46Q-19-35-37-37C-40 5-27 34 0 50Z', '#7cc8ff'), star(4, 26, 9, '#fff'))
     return group(m.ring(t, 92, m.ICE, 16, 1), m.rays(t, 110, m.GOLD, 7),
                  group(shield, size=.65 + .3 * swell(t, .2), opacity=1 - phase(t, .6, 1.05)))
-
-
-def spear_thrust(t):
-    tip, width = 70 + 170 * ease_out(t), 26 * swell(t, .2)
-    tail = 200 * t * t
-
-    def streak(w):
-        return f'M{tail} 0L{tip - 55} {-w * .5}L{tip - 64} {-w}L{tip} 0L{tip - 64} {w}L{tip - 55} {w * .5}Z'
-
-    waves = [
-        group(m.ring(phase(t, i * .12, .8 + i * .1), 46 - 8 * i, m.GOLD, 14, 1), at=(75 + 55 * i, 0), size=(.4, 1))
-        for i in range(2)
-    ]
-    return group(waves, path(streak(width), m.GOLD[2], **edged(3, m.GOLD[0])), path(streak(width * .45), '#fff'))
 
 
 def charge_trail(t):
@@ -106,16 +87,6 @@ def frost(t):
 
 def ice_hit(t):
     return m.flash(phase(t, -.1, .7), 62, m.ICE, 6) + m.debris(t, 88, m.shard(m.ICE), 7, size=.8)
-
-
-def muzzle_flash(t):
-    return group(group(m.billow(t, 44, m.SMOKE, 6), at=(35 + 45 * t, 0)),
-                 group(m.flash(phase(t, -.15, .6), 50, m.GOLD, 7), at=(46, 0), size=(1.45, .75)))
-
-
-def ricochet(t):
-    return group(m.ring(t, 58, m.SHADOW[1:] + ('#fff', ), 14, 1), m.rays(t, 95, m.SPIRIT, 7),
-                 group(m.twinkle(m.SPIRIT), turn=90 * t, size=2.7 * swell(t)))
 
 
 def critical_slash(t):
@@ -168,19 +139,15 @@ def snow_burst(t):
 
 # Name: (drawing, number of frames).
 SEQUENCES = {
-    'Smash': (smash, 8),
     'ThunderClap': (thunder_clap, 10),
     'Heal': (heal, 10),
     'Frenzy': (frenzy, 8),
     'ShieldBlock': (shield_block, 8),
-    'SpearThrust': (spear_thrust, 6),
     'ChargeTrail': (charge_trail, 8),
     'Howl': (howl, 10),
     'AmbushSmoke': (ambush_smoke, 10),
     'Frost': (frost, 8),
     'IceHit': (ice_hit, 6),
-    'MuzzleFlash': (muzzle_flash, 6),
-    'Ricochet': (ricochet, 6),
     'CriticalSlash': (critical_slash, 8),
     'MeteorBlast': (meteor_blast, 10),
     'Bloodlust': (bloodlust, 8),

@@ -1,7 +1,7 @@
 """Frame sequences that belong to no one ability: each is drawn as a function of its progress."""
 from effects import motifs as m
 from effects.motifs import phase, swell
-from effects.vector import disc, edged, glow, group, oval, path
+from effects.vector import glow, group, oval, path
 
 
 def pillar_of_light(t, tones):
@@ -40,29 +40,10 @@ def burst(t):
                  m.debris(t, 165, m.twinkle(), 8, fall=0), m.flash(phase(t, 0, .45), 90, m.GOLD))
 
 
-def burst_smoke(t):
-    return m.billow(t, 130, m.SMOKE, 9, 2)
-
-
-def level_up(t):
-    return group(m.ring(t, 130, m.GOLD), pillar_of_light(t, m.GOLD),
-                 m.rising(t * .7, m.twinkle(), 95, 290, 7, size=1.3 * swell(t)),
-                 [group(m.chevron(m.GOLD), at=(0, -40 - 190 * t - 42 * i), size=1.5 * swell(t)) for i in range(2)])
-
-
 def stun(t):
     stars = sorted((m.polar(48, 120 * (i + t), .36) for i in range(3)), key=lambda place: place[1])
     return group(oval(0, 0, 48, 17, 'none', stroke=m.GOLD[3], stroke_width=4, opacity=.7),
                  [group(m.gold_star(), at=place, turn=72 * t, size=.75 + place[1] / 90) for place in stars])
-
-
-def fire_hit(t):
-    return m.billow(t, 72, m.FIRE, 7) + m.rays(t, 95, m.GOLD, 6)
-
-
-def spirit_hit(t):
-    mote = disc(0, 0, 7, m.SPIRIT[3], **edged(3, m.SPIRIT[1]))
-    return m.ring(t, 62, m.SPIRIT, 16, 1) + m.flash(phase(t, -.1, .7), 58, m.SPIRIT, 6) + m.debris(t, 85, mote, 6)
 
 
 # Name: (drawing, number of frames).
@@ -72,9 +53,5 @@ SEQUENCES = {
     'Death': (death, 10),
     'NexusBlast': (nexus_blast, 12),
     'Burst': (burst, 10),
-    'BurstSmoke': (burst_smoke, 10),
-    'LevelUp': (level_up, 10),
     'Stun': (stun, 8),
-    'FireHit': (fire_hit, 6),
-    'SpiritHit': (spirit_hit, 6),
 }

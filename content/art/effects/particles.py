@@ -2,6 +2,12 @@
 from effects import motifs as m
 from effects.vector import INK, cloud, disc, edged, glow, group, oval, path, polar, polygon, sparkle
 
+CONFETTI_COLOURS = '#ffd94a', '#f9694a', '#45aef5', '#72cf45', '#ff8ec0', '#ffffff'
+
+
+def confetti(colour):
+    return path('M-12-7Q0-11 12-7V7Q0 3-12 7Z', colour)
+
 
 def puff(seed, tones):
     return cloud([(*polar(15, angle, .75), 18 * k) for angle, k in m.scattered(5, seed)], tones, 2.5)
@@ -40,7 +46,7 @@ PARTICLES = {
     'Spark': glow(20, m.FIRE[2], .8) + disc(0, 0, 6, m.GOLD[3], **edged(2.5, m.GOLD[1])),
     'Ember': group(m.flame(m.FIRE, 6), at=(0, 16), size=.42),
     'Star': m.gold_star(),
-    'Confetti': path('M-12-7Q0-11 12-7V7Q0 3-12 7Z', '#fff'),
+    **{f'Confetti_{i}': confetti(colour) for i, colour in enumerate(CONFETTI_COLOURS)},
     'HealCross': m.cross(),
     'Snowflake': m.snowflake(),
     'IceShard': m.shard(m.ICE),

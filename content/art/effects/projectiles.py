@@ -45,18 +45,11 @@ def fire_bomb():
                  disc(7, -7, 12, m.FIRE[3]))
 
 
-def snowball():
-    return group(path('M0-20-80 0 0 20Z', '#fff', opacity=.55), disc(0, 0, 22, m.SNOW[1], **edged(3, m.SNOW[0])),
-                 disc(3, -3, 17, '#fff'))
-
-
 PROJECTILES = {
     'IceArrow': ice_arrow(),
     'Bullet': bullet(),
     'Glaive': glaive(),
-    'Fireball': comet(26, m.FIRE),
     'Meteor': meteor(),
     'SpiritBolt': spirit_bolt(),
     'FireBomb': fire_bomb(),
-    'Snowball': snowball(),
 }
