@@ -43,18 +43,17 @@ void Painter::Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive) {
     Use(sprite.texture.get(), additive);
 
     const Vec2 texelsPerPixel = texelsPerUnit / Vec2{_toPixels.xAxis.Length(), _toPixels.yAxis.Length()};
-    const auto texelSize = [this] { return static_cast<float>(1 << _brush.halvings); };
     _brush.halvings = _leastHalvings;
     while (_brush.halvings < Surface::kMostHalvings &&
-           std::min(texelsPerPixel.x, texelsPerPixel.y) > kMostTexelsPerPixel * texelSize())
+           std::min(texelsPerPixel.x, texelsPerPixel.y) > kMostTexelsPerPixel * TexelSize())
         ++_brush.halvings;
 
     const Vec2 corner{sprite.rect.x, sprite.rect.y};
     const Vec2 size{sprite.rect.width, sprite.rect.height};
     Vec2 margin;
     for (const int axis : {0, 1})
-        if (texelsPerPixel[axis] < kLeastTexelsPerPixel * texelSize())
-            margin[axis] = std::min(texelSize(), size[axis]) / 2;
+        if (texelsPerPixel[axis] < kLeastTexelsPerPixel * TexelSize())
+            margin[axis] = std::min(TexelSize(), size[axis]) / 2;
     _texelLimits = _texelLimits.Intersection({corner + margin, corner + size - margin});
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// Takes the copy of the sprite's sheet that suits that many of its full-detail pixels to a unit.
     void Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive);
+    /// The side of a pixel of the copy in hand, in pixels at full detail.
+    float TexelSize() const { return static_cast<float>(1 << _brush.halvings); }
     /// Takes a surface as it is, or plain colour for null.
     void Use(Surface* surface, bool additive = false);
 

@@ -61,12 +61,20 @@ void Image::PaintSlices(Painter& painter, const Sprite& shown, const Rect& area)
     painter.Use(shown, Vec2{1, 1} / unitsPerTexel, additive);
 
     const Vec2 edges[] = {area.min, area.min + low * unitsPerTexel, area.max - high * unitsPerTexel, area.max};
-    const Vec2 cuts[] = {{0, 0}, low / texels, Vec2{1, 1} - high / texels, {1, 1}};
+    const Rect middle{low / texels, Vec2{1, 1} - high / texels};
+    // Filtering would smear the borders into a middle that is stretched, so that keeps a texel away from them.
+    Vec2 guard;
+    for (const int axis : {0, 1})
+        if (border.Total()[axis] > 0)
+            guard[axis] = std::min(painter.TexelSize() / texels[axis], middle.Size()[axis] / 2);
+    const Vec2 starts[] = {{0, 0}, middle.min + guard, middle.max};
+    const Vec2 ends[] = {middle.min, middle.max - guard, {1, 1}};
+
     const Rect filled{area.min, fill < 1 ? area.At({fill, 1}) : area.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
-            const Rect part{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+            const Rect part{{starts[column].x, starts[row].y}, {ends[column].x, ends[row].y}};
             const Rect visible = slice.Intersection(filled);
             if (!visible.IsEmpty())
                 PaintPart(painter, shown, visible, {part.min, part.At(slice.FractionAt(visible.max))});

@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include "driver/driver.h"
+#include "driver/sample_assets.h"
+#include "engine/render/sprite_view.h"
+#include "engine/scene/random.h"
+#include "engine/tween/animate.h"
+#include "engine/ui/text.h"
+
+namespace plinth::engine {
+namespace {
+
+Vec2 Anywhere() { return kScreenSize * Vec2{Random::Between(-0.5f, 0.5f), Random::Between(-0.5f, 0.5f)}; }
+
+/// 2,000 sprites that move, turn and fade by tweens at all depths, and 100 outlined texts that count.
+struct Crowd {
+    Crowd() {
+        assets.sources = {{"Sprite", "{scale: 60, SpriteView: {sprite: Quarters}}"},
+                          {"Label", R"(Text: {size: 46, outline: "#1d1a30", order: 1})"}};
+        for (int i = 0; i < 2000; ++i) {
+            Node& node = driver.TheStage().Spawn("Sprite");
+            node.position = Anywhere();
+            node.depth = node.position.y;
+            Animate::Move(node, Anywhere(), Random::Between(1.0f, 3.0f), Ease::InOutSine).Forever(Lap::Bounce);
+            Animate::Turn(node, 360, 2).Forever();
+            Animate::Fade(node.Get<SpriteView>(), 0.5f, 1).Forever(Lap::Bounce);
+        }
+        for (int i = 0; i < 100; ++i) {
+            Node& node = driver.TheStage().Spawn("Label");
+            node.position = Anywhere();
+            texts.push_back(&node.Get<Text>());
+        }
+    }
+
+    void Advance() {
+        for (Text* text : texts) text->SetText(Random::Between(0, 10000));
+        driver.Frames();
+    }
+
+    SampleAssets assets;
+    Driver driver{assets};
+    std::vector<Text*> texts;
+};
+
+void CrowdFrameBeforeSubmitting(benchmark::State& state) {
+    Crowd crowd;
+    Renderer renderer;
+    for (auto _ : state) {
+        crowd.Advance();
+        benchmark::DoNotOptimize(renderer.ComposeScreen(crowd.driver.TheStage().Root(), {576, 1024}, Detail::Half));
+    }
+    state.SetLabel("target: 2 ms or less");
+}
+BENCHMARK(CrowdFrameBeforeSubmitting)->Unit(benchmark::kMillisecond);
+
+/// The same with the drawing, which reading the picture back waits for.
+void CrowdFrameDrawn(benchmark::State& state) {
+    Crowd crowd;
+    for (auto _ : state) {
+        crowd.Advance();
+        crowd.driver.TheEngine().Draw();
+        benchmark::DoNotOptimize(crowd.driver.TheWindow().ReadPixels());
+    }
+}
+BENCHMARK(CrowdFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace plinth::engine
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/sample_assets.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "support/log_capture.h"
+
+namespace plinth::engine {
+namespace {
+
+/// Draws a scene and tells the colour at points of the screen.
+class Easel {
+public:
+    explicit Easel(const std::string& scene, Vec2 window = {288, 512}) : driver(_assets, window) {
+        SortingLayer::Define({{"Back", "Default", "UI"}});
+        _assets.sources["Scene"] = scene;
+        driver.TheStage().LoadScene("Scene");
+        driver.Frames();
+        picture = driver.Look();
+        EXPECT_THAT(_log.errors, testing::IsEmpty());
+    }
+
+    Picture::Pixel At(Vec2 point) const {
+        const Vec2 fraction = Rect::Around({}, kScreenSize).FractionAt({point.x, -point.y});
+        return picture.pixels.at(static_cast<int>(fraction.y * picture.height) * picture.width +
+                                 static_cast<int>(fraction.x * picture.width));
+    }
+    /// One letter for each point: k, r, g, b or w for black, red, green, blue or white.
+    std::string Read(const std::vector<Vec2>& points) const {
+        std::string letters;
+        for (const Vec2 point : points) {
+            const Picture::Pixel pixel = At(point);
+            letters += "kbgcrmyw"[(pixel.r > 127) * 4 + (pixel.g > 127) * 2 + (pixel.b > 127)];
+        }
+        return letters;
+    }
+
+private:
+    LogCapture _log;
+    SampleAssets _assets;
+
+public:
+    Driver driver;
+    Picture picture;
+};
+
+TEST(Drawing, PutsEachThingWhereItsFieldsSay) {
+    const std::vector<Vec2> quarters{{-100, 100}, {100, 100}, {-100, -100}, {100, -100}};
+    const std::tuple<const char*, std::vector<Vec2>, const char*> cases[] = {
+        {"size: 400, Image: {sprite: Quarters}", quarters, "rgbw"},
+        {"size: 400, Image: {sprite: Quarters, flipX: true}", quarters, "grwb"},
+        {"size: 400, Image: {sprite: Quarters, fill: 0.5}", quarters, "rkbk"},
+        {"size: 400, Image: {sprite: Quarters, textureOffset: [1.5, 0]}", quarters, "grwb"},
+        {"size: 400, rotation: 90, Image: {sprite: Quarters}", quarters, "gwrb"},
+        {"size: [800, 400], Image: {sprite: Frame}", {{-392, 0}, {-378, 0}, {0, 192}, {0, 170}}, "rwrw"},
+        {"scale: 500, SpriteView: {sprite: Quarters}", {{80, 80}, {240, 240}, {-80, 80}}, "bgk"},
+        {"scale: 500, SpriteView: {sprite: Quarters, flipY: true, skew: 1}", {{320, -240}, {80, -240}}, "rk"},
+        {"size: 100, Clip: , /Big: {size: 400, Image: }", {{0, 0}, {100, 0}}, "wk"},
+    };
+    for (const auto& [node, points, colors] : cases)
+        EXPECT_EQ(Easel(std::string("/A: {") + node + "}").Read(points), colors) << node;
+}
+
+TEST(Drawing, GoesByLayerThenOrderThenDepthThenTree) {
+    const Easel easel(R"(
+        /ByLayer: {at: [-300, 0], /A: {size: 99, Image: {color: [0, 1, 0]}}, /B: {size: 99, Image: {layer: Back, order: 9}}}
+        /ByOrder: {at: [-100, 0], /A: {size: 99, depth: 9, Image: {color: [0, 1, 0], order: 1}}, /B: {size: 99, Image: }}
+        /ByDepth: {at: [100, 0], /A: {size: 99, Image: {color: [0, 1, 0]}}, /B: {size: 99, depth: 1, Image: }}
+        /ByTree: {at: [300, 0], /A: {size: 99, Image: }, /B: {size: 99, Image: {color: [0, 1, 0]}}})");
+    EXPECT_EQ(easel.Read({{-300, 0}, {-100, 0}, {100, 0}, {300, 0}}), "gggg");
+}
+
+TEST(Drawing, ACameraZoomsAndBlursOnlyItsOwnLayersInALetterboxedWindow) {
+    Easel easel(R"(
+        /Camera: {at: [1, 0], Camera: {halfHeight: 10.24, lastLayer: Default}}
+        /World: {at: [3, 0], size: [4, 8], Image: }
+        /Panel: {at: [200, 700], size: 400, Image: {layer: UI}})",
+                {700, 512});
+    EXPECT_EQ(easel.picture.width, 288);
+    EXPECT_EQ(easel.Read({{-10, 0}, {10, 0}, {390, 390}, {410, 0}}), "kwwk");
+
+    Camera::Main()->blur = 6;
+    easel.picture = easel.driver.Look();
+    EXPECT_NEAR(easel.At({0, 0}).g, 140, 25);
+    EXPECT_NEAR(easel.At({-20, 0}).g, 70, 40);
+    EXPECT_GT(easel.At({200, 0}).g, 245);
+    EXPECT_EQ(easel.At({-10, 700}).g, 0);
+    EXPECT_EQ(easel.At({10, 700}).g, 255);
+}
+
+TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {
+    const Easel easel("/A: {size: 60, Image: {sprite: Stripes}}");
+    for (float x = -20; x <= 20; x += 4) EXPECT_NEAR(easel.At({x, 0}).g, 64, 3) << x;
+}
+
+TEST(Drawing, LettersStandCentredOnTheirNodeAtAnyWindowSize) {
+    for (const Vec2 window : {Vec2{288, 512}, Vec2{1152, 2048}}) {
+        const Easel easel(R"(/A: {Text: {text: H, size: 400, outline: "#ff0000", shadow: 0}})", window);
+        EXPECT_EQ(easel.Read({{0, 0}, {-95, 130}, {95, -130}, {-95, 165}, {95, -160}, {0, 200}, {-200, 0}}), "wwwrrkk");
+    }
+}
+
+}  // namespace
+}  // namespace plinth::engine
