@@ -1,15 +1,42 @@
 #include "apps/pack/content_checks.h"
 
+#include <set>
+
 #include "apps/tables/table_checks.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/blueprint.h"
+#include "front/app/components.h"
 
 namespace plinth {
+namespace {
 
-std::vector<std::string> CheckContent(const std::filesystem::path&, const PackedContent&) {
+std::vector<std::string> CheckTables() {
     TableFaults faults;
     CheckBattleTables(faults);
     CheckProgressTables(faults);
     CheckTexts(faults);
     return faults.lines;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContent(const std::filesystem::path& assets, const PackedContent& packed) {
+    engine::AssetLibrary library(assets);
+    std::vector<std::string> faults = CheckTables();
+
+    // A fault in a shared piece is found again in everything that uses it.
+    std::set<std::string> inTrees;
+    const auto add = [&](const std::vector<std::string>& found) { inTrees.insert(found.begin(), found.end()); };
+    RegisterGameComponents();
+    engine::Blueprints blueprints(library);
+    for (const std::string& name : packed.templates) add(blueprints.CheckTemplate(name));
+    for (const std::string& name : packed.scenes) add(blueprints.CheckScene(name));
+
+    // The projectile templates are here before the components that show them.
+    std::erase_if(inTrees,
+                  [](const std::string& fault) { return fault.starts_with("content/templates/projectiles/"); });
+    faults.insert(faults.end(), inTrees.begin(), inTrees.end());
+    return faults;
 }
 
 }  // namespace plinth

@@ -163,6 +163,7 @@
     TEXT(WORD_CREDITS, "sk_word_credits") \
     TEXT(WORD_PURCHASED, "sk_word_purchased") \
     TEXT(WORD_RESTORE, "sk_word_restore") \
+    TEXT(HINT_SAVE_FAILED, "sk_hint_save_failed") \
     TEXT(RENAME_TITLE, "sk_rename_title") \
     TEXT(RENAME_PLACEHOLDER, "sk_rename_placeholder") \
     TEXT(RENAME_TIP, "sk_rename_tip") \

@@ -4,7 +4,9 @@
 
 #include "core/utils/random_x.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/registry.h"
 #include "engine/tween/animate.h"
+#include "front/home/scroll_texture.h"
 
 namespace plinth {
 
@@ -89,6 +91,15 @@ void UIVolcano::OnFirstFrame() {
     Bob(3, 30, 2.5f);
     Blink(4, 0, kSlowBlink);
     Spin(Layer(5).Object(), 6);
+}
+
+void RegisterThemeComponents() {
+    engine::RegisterComponent<ScrollTexture>("ScrollTexture");
+    engine::RegisterComponent<UIBeach>("UIBeach");
+    engine::RegisterComponent<UIDesert>("UIDesert");
+    engine::RegisterComponent<UIForest>("UIForest");
+    engine::RegisterComponent<UISnow>("UISnow");
+    engine::RegisterComponent<UIVolcano>("UIVolcano");
 }
 
 }  // namespace plinth

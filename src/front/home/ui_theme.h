@@ -70,4 +70,7 @@ private:
     void OnFirstFrame() override;
 };
 
+/// Lets templates use the theme pictures and ScrollTexture.
+void RegisterThemeComponents();
+
 }  // namespace plinth

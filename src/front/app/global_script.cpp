@@ -1,0 +1,86 @@
+#include "front/app/global_script.h"
+
+#include "base/log.h"
+#include "core/assets/audio_manager.h"
+#include "core/notifications/notify_hint.h"
+#include "core/settings/names.h"
+#include "core/tables/local_text.h"
+#include "data/model/game_data.h"
+#include "engine/engine.h"
+#include "engine/scene/fields.h"
+#include "front/app/game.h"
+#include "screen/framework/floating_hint.h"
+
+namespace plinth {
+namespace {
+
+using engine::Stage;
+
+constexpr std::string_view kAssetVersion = "AssetVersion";
+
+engine::Preferences& ThePreferences() { return Game::Current().ThePreferences(); }
+
+}  // namespace
+
+void GlobalScript::Describe(engine::Fields& fields) { fields.Link("AudioTracks", _audioTracks); }
+
+void GlobalScript::OnCreated() {
+    Object().KeepAcrossScenes();
+    _store.emplace(ThePreferences());
+    Subscribe();
+    AudioManager::Instance().Init(*_audioTracks);
+    CheckAssetVersion();
+
+    ThePreferences().OnWriteFailed = [this] { _owesSaveWarning = true; };
+    // No frames run in the background, and the game may be ended there.
+    engine::Engine::Current().minimisedChanged.Connect(*this, [this](bool minimised) {
+        if (!minimised) return;
+        _store->SaveAllParts();
+        ThePreferences().Commit();
+    });
+}
+
+void GlobalScript::OnFrame() {
+    GlobalNetwork::Instance()->Pump();
+
+    const std::string& scene = Stage::Current().SceneName();
+    const bool canShowHints = scene == SceneName::Home || scene == SceneName::Road;
+    if (canShowHints && std::exchange(_owesSaveWarning, false)) PostHint(LocalText::HINT_SAVE_FAILED());
+}
+
+void GlobalScript::OnDestroyed() {
+    _store->SaveAllParts();
+    _subscriptions.Clear();
+    ThePreferences().OnWriteFailed = nullptr;
+}
+
+void GlobalScript::Subscribe() {
+    using Name = NotificationName;
+    using Text = std::string;
+    _subscriptions.On(Name::NotifyLoadProfile, [this] { _store->LoadProfile(); });
+    _subscriptions.On<Text>(Name::NotifySaveProfile, [this](const Text& key) { _store->SaveProfile(key); });
+    _subscriptions.On(Name::NotifyDeleteProfile, [this] { DeleteProfile(); });
+    _subscriptions.On<Text>(Name::NotifySceneJump, [](const Text& scene) { Stage::Current().LoadScene(scene); });
+    _subscriptions.On<Text>(Name::NotifySceneLoad, LoadScene);
+    _subscriptions.On<NotifyHint>(Name::NotifyHint, FloatingHint::Float);
+    _subscriptions.On<Text>(Name::NotifyError, [](const Text& message) { Log::Error("Error:{}", message); });
+}
+
+void GlobalScript::DeleteProfile() {
+    _store->DeleteProfile();
+    Stage::Current().Quit();
+}
+
+void GlobalScript::LoadScene(const std::string& sceneName) {
+    GameData::Instance().ExitScene = Stage::Current().SceneName();
+    GameData::Instance().EnterScene = sceneName;
+    Stage::Current().LoadScene(SceneName::Loading);
+}
+
+void GlobalScript::CheckAssetVersion() {
+    if (ThePreferences().GetInt(kAssetVersion) == GameConstant::ASSET_VERSION) return;
+    Game::Current().Assets().ClearBundleCache();
+    ThePreferences().SetInt(kAssetVersion, GameConstant::ASSET_VERSION);
+}
+
+}  // namespace plinth

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/notifications/subscriptions.h"
+#include "engine/scene/component.h"
+#include "front/app/profile_store.h"
+
+namespace plinth {
+
+/// The application object. It lives from the start-up scene to the end of the run and, when notified, loads, stores
+/// and deletes the profile, changes scenes, shows hints and logs errors.
+class GlobalScript final : public engine::Component {
+private:
+    void Describe(engine::Fields& fields) override;
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+    void Subscribe();
+    void DeleteProfile();
+    static void LoadScene(const std::string& sceneName);
+    static void CheckAssetVersion();
+
+    engine::Ref<engine::Node> _audioTracks;
+    std::optional<ProfileStore> _store;
+    Subscriptions _subscriptions;
+    bool _owesSaveWarning = false;
+};
+
+}  // namespace plinth

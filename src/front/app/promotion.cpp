@@ -1,0 +1,18 @@
+#include "front/app/promotion.h"
+
+#include "core/notifications/notification_queue.h"
+#include "data/model/access_key.h"
+#include "data/opponents/tournament_data.h"
+#include "data/rules/bookkeeping.h"
+
+namespace plinth {
+
+bool PromoteIfDue(bool tellBackend) {
+    if (!TournamentData::Adjustment(tellBackend)) return false;
+    Analyzer::AnalyzeTournamentResult();
+    RequestSave({AccessKey::Achievements});
+    NotificationQueue::Instance().Push(NotificationName::NotifyLadderUpgrade);
+    return true;
+}
+
+}  // namespace plinth
