@@ -53,7 +53,7 @@ struct CardLevelTableData {
     static constexpr std::string_view kSheet = "CardLevelTableData";
 
     int Entry = 0;
-    int ExpRequired = 0;        ///< from this level to the next
+    int ExpRequired = 0;        ///< from the level below to this one
     int ExpRequiredTotal = 0;   ///< up to this level
     int DissolveExpGained = 0;  ///< what a card of this level gives when it is fused
 

@@ -2,17 +2,13 @@
 
 #include "core/settings/switches.h"
 #include "core/tables/economy_rows.h"
+#include "data/model/formation_grid.h"
 #include "data/model/game_data.h"
-#include "data/model/known_entry.h"
+#include "data/model/stored_items.h"
 #include "data/opponents/tournament_data.h"
 
 namespace plinth::Accessor {
 namespace {
-
-/// Calls `readItem` as often as the count in front of the items says.
-void ReadEach(ByteReader& in, std::size_t leastItemSize, auto readItem) {
-    for (std::size_t left = in.ReadCount(leastItemSize); left > 0; --left) readItem();
-}
 
 template <class Item>
 Item Read(ByteReader& in) {
@@ -66,7 +62,7 @@ void WriteLocks(ByteWriter& out) {
 
 void ReadLocks(ByteReader& in) {
     TheProfile().ClearCardUnlocked();
-    ReadEach(in, 4, [&] {
+    ReadEach(in, [&] {
         if (const int entry = in.ReadInt32(); AcceptStoredEntry<CardTableData>(entry)) TheProfile().UnlockCard(entry);
     });
 }
@@ -82,9 +78,13 @@ void ReadCards(ByteReader& in) {
     auto& [ids, blueSlot, blueBall, orangeSlot, orangeBall] = Card::Counters;
     for (int* value : {&ids, &blueSlot, &blueBall, &orangeSlot, &orangeBall}) *value = in.ReadInt32();
     TheProfile().ClearCard();
-    ReadEach(in, Card::kRecordSize, [&] {
+    ReadEach(in, [&] {
         const Card card = Read<Card>(in);
-        if (AcceptStoredEntry<CardTableData>(card.Entry())) TheProfile().AddCard(std::make_shared<Card>(card));
+        if (!AcceptStoredEntry<CardTableData>(card.Entry())) return;
+
+        TheProfile().AddCard(std::make_shared<Card>(card));
+        // A counter that lags behind would hand out ids that are taken, and the new cards would be refused.
+        Card::Counters.IDCount = std::max(Card::Counters.IDCount, card.ID());
     });
 }
 
@@ -93,8 +93,20 @@ void WriteDecks(ByteWriter& out) {
     out.WriteInt32(TheProfile().DeckIndex());
 }
 
+void RemovePiecesOffTheGrid(Deck& deck) {
+    for (const auto layout = deck.Layout(); const auto& [id, center] : layout) {
+        const CardPtr card = TheProfile().GetCard(id);
+        if (card && !AcceptStored(FormationGrid::IsOnGrid(center, card->Row().Square), "piece", id))
+            deck.RemoveCard(id);
+    }
+}
+
 void ReadDecks(ByteReader& in) {
-    for (int index = 0; index < GameConstant::DECK_NUM; ++index) TheProfile().GetDeck(index)->ReadFrom(in);
+    for (int index = 0; index < GameConstant::DECK_NUM; ++index) {
+        Deck& deck = *TheProfile().GetDeck(index);
+        deck.ReadFrom(in);
+        RemovePiecesOffTheGrid(deck);
+    }
     TheProfile().SetDeckIndex(in.ReadInt32());
 }
 
@@ -107,8 +119,11 @@ void WriteBoxes(ByteWriter& out) {
 void ReadBoxes(ByteReader& in) {
     TheProfile().BoxSeed = in.ReadInt32();
     TheProfile().ClearBox();
-    ReadEach(in, Box::kRecordSize, [&] {
-        if (const Box box = Read<Box>(in); AcceptStoredEntry<BoxTableData>(box.Entry)) TheProfile().AddBox(box);
+    ReadEach(in, [&] {
+        const Box box = Read<Box>(in);
+        const bool inSlot = box.Index >= 0 && box.Index < GameConstant::BOX_NUMBER_MAX;
+        if (AcceptStoredEntry<BoxTableData>(box.Entry) && AcceptStored(inSlot, "box slot", box.Index))
+            TheProfile().AddBox(box);
     });
 }
 
@@ -119,7 +134,11 @@ void WriteRecords(ByteWriter& out) {
 
 void ReadRecords(ByteReader& in) {
     TheProfile().Records.clear();
-    ReadEach(in, Record::kLeastRecordSize, [&] { TheProfile().Records.push_back(Read<Record>(in)); });
+    ReadEach(in, [&] {
+        Record record = Read<Record>(in);
+        const int number = static_cast<int>(TheProfile().Records.size());
+        if (AcceptStored(record.CanBeReplayed(), "battle", number)) TheProfile().Records.push_back(std::move(record));
+    });
 }
 
 void WriteAchievements(ByteWriter& out) {
@@ -133,7 +152,7 @@ void WriteAchievements(ByteWriter& out) {
 
 void ReadAchievements(ByteReader& in) {
     TheProfile().Achievements.Clear();
-    ReadEach(in, 9, [&] {
+    ReadEach(in, [&] {
         const Achieve achieve{in.ReadInt32(), in.ReadInt32(), in.ReadBool()};
         AddOnce(TheProfile().Achievements, achieve.Entry, achieve);
     });
@@ -149,7 +168,7 @@ void WriteStatistics(ByteWriter& out) {
 
 void ReadStatistics(ByteReader& in) {
     TheProfile().Statistics.Clear();
-    ReadEach(in, 12, [&] {
+    ReadEach(in, [&] {
         const int key = in.ReadInt32();
         AddOnce(TheProfile().Statistics, key, in.ReadInt64());
     });

@@ -1,7 +1,6 @@
 #include "data/model/agent.h"
 
-#include "core/notifications/notification_center.h"
-#include "data/model/known_entry.h"
+#include "data/model/stored_items.h"
 
 namespace plinth {
 
@@ -27,9 +26,8 @@ void Agent::ReadFrom(ByteReader& reader) {
     TheDeck.ReadFrom(reader);
 
     std::erase_if(Cards, [this](const Card& card) {
-        if (TheDeck.Layout().Contains(card.ID())) return !AcceptStoredEntry<CardTableData>(card.Entry());
-        Post(NotificationName::NotifyError, fmt::format("The card {} of a stored side has no piece.", card.ID()));
-        return true;
+        return !AcceptStoredEntry<CardTableData>(card.Entry()) ||
+               !AcceptStored(TheDeck.Layout().Contains(card.ID()), "unplaced card", card.ID());
     });
 }
 

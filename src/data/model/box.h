@@ -13,8 +13,6 @@ inline constexpr int Free = 1003;
 
 /// A loot box, waiting in a slot or on its way to being opened.
 struct Box {
-    static constexpr std::size_t kRecordSize = 25;
-
     int Index = 0;
     int Entry = 0;
     /// The grade that decides its contents.

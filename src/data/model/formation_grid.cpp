@@ -39,4 +39,10 @@ int CellOf(Vec3 center, int side) {
                   ToInt(std::nearbyint(center.z / -GRID_SIZE - half + kMiddleRow)));
 }
 
+bool IsOnGrid(Vec3 center, int side) {
+    const int cell = CellOf(center, side);
+    // A piece beside the grid gets the number of a tile at the other end of a neighbouring row.
+    return Footprint(cell, side) && Vec3::DistanceXZ(center, CenterOf(cell, side)) < GRID_SIZE;
+}
+
 }  // namespace plinth::FormationGrid

@@ -31,5 +31,7 @@ std::optional<Cells> Footprint(int cell, int side);
 Vec3 CenterOf(int cell, int side);
 /// The first tile of the piece with that centre.
 int CellOf(Vec3 center, int side);
+/// Whether the piece with that centre lies, to the nearest tile, within the grid.
+bool IsOnGrid(Vec3 center, int side);
 
 }  // namespace plinth::FormationGrid

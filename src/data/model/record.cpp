@@ -1,5 +1,7 @@
 #include "data/model/record.h"
 
+#include "core/tables/presentation_rows.h"
+#include "core/tables/table_data_manager.h"
 #include "data/model/box.h"
 
 namespace plinth {
@@ -7,7 +9,17 @@ namespace {
 
 constexpr std::size_t kLeastAgentSize = 22;
 
+bool Plays(const Agent& agent, kAlliance alliance, kOracleID owner) {
+    return agent.Alliance == alliance && agent.OracleID == owner;
+}
+
 }  // namespace
+
+bool Record::CanBeReplayed() const {
+    return FindRow<ThemeTableData>(MapEntry) && Agents.size() == 2 &&
+           Plays(Agents[0], kAlliance::Blue, kOracleID::Oracle1) &&
+           Plays(Agents[1], kAlliance::Red, kOracleID::Oracle2);
+}
 
 void Record::ReadFrom(ByteReader& reader) {
     Version = reader.ReadInt32();

@@ -9,8 +9,6 @@ namespace plinth {
 
 /// All that it takes to fight a past battle again.
 struct Record {
-    static constexpr std::size_t kLeastRecordSize = 28;
-
     int Version = 0;
     Clock::Ticks EndTicks = 0;
     int MapEntry = 0;
@@ -18,6 +16,9 @@ struct Record {
     /// Blue, then red.
     std::vector<Agent> Agents;
     kAlliance Winner = kAlliance::Clear;
+
+    /// Whether it has a known battlefield and the two sides. Only a damaged save holds one that has not.
+    bool CanBeReplayed() const;
 
     void ReadFrom(ByteReader& reader);
     void WriteTo(ByteWriter& writer) const;

@@ -6,6 +6,7 @@
 #include "core/tables/table_data_manager.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
+#include "data/model/stored_items.h"
 #include "data/online/backend_mirror.h"
 #include "data/opponents/formation_rules.h"
 #include "data/opponents/opponent_bucket.h"
@@ -20,8 +21,6 @@ int GameHelper::CalGradeGatesNumber(int gates) {
 
 namespace TournamentData {
 namespace {
-
-constexpr std::size_t kLeastBallSize = 10;
 
 std::vector<OpponentBall> balls;
 std::vector<Agent> opponents;
@@ -81,10 +80,10 @@ void SaveBall(ByteWriter& writer) {
 
 void LoadBall(ByteReader& reader) {
     balls.clear();
-    for (std::size_t left = reader.ReadCount(kLeastBallSize); left > 0; --left) {
+    ReadEach(reader, [&] {
         balls.push_back({static_cast<OpponentType>(reader.ReadInt32()), reader.ReadString(), reader.ReadInt32(),
                          reader.ReadString()});
-    }
+    });
 }
 
 void Reset() {

@@ -27,8 +27,7 @@ void WritePiece(ByteWriter& out, const Card& card, Vec3 center) {
 
 Card ReadCard(ByteReader& in, int id) {
     const ByteView bytes = in.ReadBytes(4);
-    Card card = Card::Create(0, id);
-    card.SetEntry(bytes[0] + kEntryBase);
+    Card card = Card::Create(bytes[0] + kEntryBase, id);
     card.SetStar(bytes[1] % kStarValues);
     card.SetLevel(bytes[2]);
     if (!FindRow<CardTableData>(card.Entry())) throw DataError("A card is of no known kind.");
