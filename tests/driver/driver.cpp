@@ -17,10 +17,17 @@ bool IsWithin(const Node& inner, const Node& outer) {
     return &inner == &outer || (inner.Parent() && IsWithin(*inner.Parent(), outer));
 }
 
+/// Closing the last window unloads the graphics driver, and all that it has cached then reads as leaked.
+void KeepGraphicsDriverLoaded() {
+    [[maybe_unused]] static const Window* volatile kept = new Window({.size = Vec2{144, 256}, .offscreen = true});
+}
+
 }  // namespace
 
 Driver::Driver(AssetSource& assets, Vec2 windowSize)
-    : _window({.title = "Test", .size = windowSize, .offscreen = true}), _engine(_window, assets) {}
+    : _window({.title = "Test", .size = windowSize, .offscreen = true}), _engine(_window, assets) {
+    KeepGraphicsDriverLoaded();
+}
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
