@@ -75,6 +75,7 @@
     TEXT(HINT_CANT_SWALLOW_SELF, "sk_hint_cant_swallow_self") \
     TEXT(HINT_STATUES_LEVEL_MAX, "sk_hint_statues_level_max") \
     TEXT(HINT_GEM_NOT_ENOUGH, "sk_hint_gem_not_enough") \
+    TEXT(HINT_PURCHASE_FAILED, "sk_hint_purchase_failed") \
     TEXT(HINT_ENERGY_NOT_ENOUGH, "sk_hint_energy_not_enough") \
     TEXT(HINT_PRACTICE_NEED, "sk_hint_practice_need") \
     TEXT(HINT_EMPTY_CHESSBOARD, "sk_hint_empty_chessboard") \

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "front/home/aura_hints.h"
+#include "front/home/board_view.h"
+#include "front/home/deck_info.h"
+
+namespace plinth {
+
+/// The board that shows the player's current deck: small on the home screen, full size while it is edited.
+/// Its points are in its own space. It reads the deck and never changes it.
+class Chessboard final : public BoardView {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    /// New pieces are copies of `pattern`.
+    void Init(Chess& pattern);
+    void SelectDeck(int index);
+    void DoShrink(bool shrink);
+    bool Shrink() const { return _shrink; }
+
+    BoardCells::Cover CoverCells(engine::Vec2 point, int side) const { return _lights.CoverCells(point, side); }
+    /// Null while the board is small.
+    Chess* FingerOnChess(engine::Vec2 point) const;
+
+    void AddChess(CardPtr card, engine::Vec2 point);
+    void RemoveChess(Chess& chess);
+    void UpChess(Chess& chess) { Lift(chess); }
+    void DownChess(Chess& chess, engine::Vec2 point) { SetDown(chess, point); }
+    void DownChess(Chess& chess) { SetDown(chess, chess.Object().position); }
+    /// Selects that piece alone, or none.
+    void ClickChess(const Chess* chess);
+    void AllChessVisible(bool visible);
+
+    void DragLightOn(engine::Vec2 point, int side);
+    void DragLightOff();
+    /// Lights the cells under the piece until they are next drawn.
+    void PressLightOn(const Chess& chess);
+
+    void RefreshInfo();
+    void ShakeInfo() { _info->Shake(); }
+
+private:
+    void OnCreated() override;
+    void ShowTip(engine::Vec2 screenPoint);
+    Chess& NewChess(CardPtr card, engine::Vec2 point);
+    void PlaceCurrentDeck();
+    void ToggleSwitch();
+
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Node> _nexus;
+    engine::Ref<engine::Node> _clickTip;
+    std::vector<engine::Ref<engine::Toggle>> _toggles;
+    engine::Ref<DeckInfo> _info;
+    engine::Ref<engine::Text> _emptyTip;
+    engine::Ref<engine::Node> _energyIcon;
+    engine::Ref<engine::Node> _powerIcon;
+    engine::Ref<engine::Node> _nexusIcon;
+    engine::Ref<AuraHints> _auraHints;
+
+    engine::Ref<Chess> _template;
+    engine::Timeline _resizing;
+    engine::Tween _emptyPulse;
+    bool _shrink = true;
+};
+
+}  // namespace plinth

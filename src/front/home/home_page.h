@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "front/home/formation_editor.h"
+
+namespace plinth {
+
+/// The scene "Home". In home mode it is the main menu; in formation mode its panels make way for the editor's.
+class HomePage final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void GoToFormation();
+    void GoToHome();
+    void SwitchMode(bool home);
+    void RefreshNewStatueNumber();
+    void RefreshWinStreak();
+
+    engine::Ref<FormationEditor> _editor;
+    engine::Ref<Chessboard> _board;
+    engine::Ref<UnitDragObject> _dragObject;
+    engine::Ref<StatueBelt> _belt;
+    engine::Ref<engine::Node> _resume;
+    engine::Ref<engine::Node> _topPanel;
+    engine::Ref<engine::Node> _rewardsPanel;
+    engine::Ref<engine::Node> _gameModesPanel;
+    engine::Ref<engine::Node> _goBackPanel;
+    engine::Ref<engine::Node> _winStreak0;
+    engine::Ref<engine::Text> _winStreakNum;
+    engine::Ref<engine::Text> _winStreakLabel;
+    engine::Ref<engine::Text> _newStatueNumber;
+    engine::Ref<engine::AudioSource> _musicSource;
+
+    Subscriptions _subscriptions;
+    engine::Tween _slide;
+};
+
+}  // namespace plinth

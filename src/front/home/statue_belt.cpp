@@ -1,0 +1,119 @@
+#include "front/home/statue_belt.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "data/model/game_data.h"
+#include "engine/scene/fields.h"
+#include "front/home/emitters.h"
+#include "screen/framework/screen_utils.h"
+
+namespace plinth {
+
+using namespace engine;
+
+constexpr float kCloseUpSeconds = 0.25f;
+
+bool CardInBeltComparer::operator()(const Card& a, const Card& b) const {
+    const auto key = [](const Card& card) {
+        return std::tuple(-card.Row().Cost, card.Entry(), -card.Star(), -static_cast<int>(card.Quality), -card.Level(), card.ID());
+    };
+    return key(a) < key(b);
+}
+
+void StatueBelt::Describe(Fields& fields) {
+    fields.Link("ScrollView", _scrollView, "Shelf");
+    fields.Link("List", _list, "Shelf");
+    fields.Link("Filters", _toggles);
+    fields.Link("Emitters", _emitters);
+    fields.Action("Filter", [this](int index) { Filter(index); });
+}
+
+void StatueBelt::Mapping() {
+    _cardByFilter.clear();
+    for (const auto& [id, card] : TheProfile().CardDict()) {
+        const bool passesFilter = !_currentCost || card->Row().Cost == _currentCost;
+        if (passesFilter && !TheProfile().GetDeck(*card)) _cardByFilter.push_back(card);
+    }
+    std::ranges::sort(_cardByFilter, CardInBeltComparer{}, &CardPtr::operator*);
+
+    std::vector<int> ids;
+    for (const CardPtr& card : _cardByFilter) ids.push_back(card->ID());
+    _list->Arrange(std::move(ids), [this](Node& view, int index) { Fill(view.Get<UnitStatue>(), _cardByFilter[index]); });
+}
+
+void StatueBelt::Remove(const Card& card) {
+    const auto found = std::ranges::find(_cardByFilter, card.ID(), &Card::ID);
+    if (found == _cardByFilter.end()) return;
+    const auto index = static_cast<int>(found - _cardByFilter.begin());
+    _cardByFilter.erase(found);
+    _list->Remove(index, kCloseUpSeconds);
+}
+
+void StatueBelt::Selected(const UnitStatue* statue) {
+    _selectedID = statue ? std::optional(statue->TheCard()->ID()) : std::nullopt;
+    for (UnitStatue* shown : StatuesInSight()) shown->SetSelected(IsSelected(*shown));
+}
+
+UnitStatue* StatueBelt::GetFirst() const {
+    const auto statues = StatuesInSight();
+    return statues.empty() ? nullptr : statues.front();
+}
+
+UnitStatue* StatueBelt::Find(Vec2 screenPosition) const {
+    if (!_scrollView->Viewport().Contains(screenPosition)) return nullptr;
+    for (UnitStatue* statue : StatuesInSight()) {
+        if (statue->Object().Contains(screenPosition)) return statue;
+    }
+    return nullptr;
+}
+
+void StatueBelt::HideAllBrand() {
+    for (UnitStatue* statue : StatuesInSight()) statue->HideBrand();
+}
+
+void StatueBelt::OnEnabled() {
+    for (const auto& emitter : _emitters) {
+        emitter->Blocking = true;
+        emitter->Play();
+    }
+}
+
+void StatueBelt::OnDisabled() {
+    for (const auto& emitter : _emitters) emitter->Stop(true);
+}
+
+void StatueBelt::OnFixedStep() {
+    const auto statues = StatuesInSight();
+    const auto selected = std::ranges::find_if(statues, [this](const UnitStatue* statue) {
+        const Node& node = statue->Object();
+        return IsSelected(*statue) && node.IsShown() && _scrollView->Viewport().Contains(node.WorldPosition());
+    });
+    for (const auto& emitter : _emitters) {
+        emitter->Blocking = selected == statues.end();
+        if (!emitter->Blocking) PlaceEmitter(*emitter, (*selected)->Object());
+    }
+}
+
+void StatueBelt::Filter(int index) {
+    const Toggle& changed = *_toggles.at(index);
+    for (const auto& toggle : _toggles) {
+        if (toggle != &changed) toggle->SetOnSilently(false);
+    }
+    _currentCost = changed.IsOn() ? std::optional(index + 1) : std::nullopt;
+    PlayClick();
+    Mapping();
+}
+
+void StatueBelt::Fill(UnitStatue& statue, const CardPtr& card) const {
+    statue.Init(card);
+    statue.SetSelected(IsSelected(statue));
+}
+
+std::vector<UnitStatue*> StatueBelt::StatuesInSight() const {
+    std::vector<UnitStatue*> statues;
+    for (const auto& [index, view] : _list->Views()) statues.push_back(&view->Get<UnitStatue>());
+    return statues;
+}
+
+}  // namespace plinth
