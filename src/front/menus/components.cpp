@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "front/menus/grade_map.h"
+#include "front/menus/handbook.h"
 #include "front/menus/ladder_info_new.h"
 #include "front/menus/ladder_upgrade_page.h"
 #include "front/menus/open_box_page.h"
@@ -16,6 +17,7 @@ namespace plinth {
 void RegisterMenusComponents() {
     using engine::RegisterComponent;
     RegisterComponent<GradeMap>("GradeMap");
+    RegisterComponent<Handbook>("Handbook");
     RegisterComponent<LadderInfoNew>("LadderInfoNew");
     RegisterComponent<LadderKeeper>("LadderKeeper");
     RegisterComponent<LadderReward>("LadderReward");
