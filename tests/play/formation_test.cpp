@@ -89,9 +89,8 @@ TEST(BoardCells, SnapsAPieceAndAcceptsOnlyWholeFreeSquares) {
         Vec2 align;
         bool valid;
     } cases[] = {
-        {{-530, 220}, 1, {-450, 288}, true},    {{-440, 150}, 2, {-360, 216}, true},
-        {{-460, 216}, 2, {-540, 216}, false},   {{10, -100}, 1, {90, -144}, false},
-        {{-180, -72}, 2, {-180, -72}, false},   {{360, -216}, 2, {360, -216}, true},
+        {{-530, 220}, 1, {-450, 288}, true}, {{-440, 150}, 2, {-360, 216}, true},  {{-460, 216}, 2, {-540, 216}, false},
+        {{10, -100}, 1, {90, -144}, false},  {{-180, -72}, 2, {-180, -72}, false}, {{360, -216}, 2, {360, -216}, true},
     };
     for (const auto& [point, side, align, valid] : cases) {
         const auto cover = cells.CoverCells(point, side);

@@ -92,8 +92,8 @@ TEST_F(HomeTest, AStatueIsPaidForOnceHoweverOftenItsButtonIsTapped) {
     const auto& goods = GetRow<ShopTableData>(1);
     OpenPopup<UnitStatueUnlocked>(AssetName::UnlockedCardPopup, [&](auto& popup) { popup.ConfirmBuy(goods); });
     game->Wait(0.5f);
-    NotificationQueue::Instance().Push(NotificationName::NotifyMusic);  // Holds back the popup of the new statue.
-    game->Frames(3);
+    NotificationQueue::Instance().Push(NotificationName::NotifyMusic);
+    NotificationQueue::Instance().Pop();  // Blocks the queue, so that the new statue's popup does not cover the button.
     game->Screenshot("statue-for-sale");
     for (int tap = 0; tap < 3; ++tap) game->Tap("Confirm");
     game->Wait(0.5f);

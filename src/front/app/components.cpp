@@ -8,7 +8,9 @@
 #include "front/app/cover_page.h"
 #include "front/app/global_script.h"
 #include "front/app/loading_page.h"
+#include "front/home/components.h"
 #include "front/home/ui_theme.h"
+#include "front/menus/components.h"
 #include "screen/effects/components.h"
 #include "screen/framework/components.h"
 
@@ -37,6 +39,8 @@ void RegisterGameComponents() {
     RegisterEffectsComponents();
     RegisterThemeComponents();
     RegisterAppComponents();
+    RegisterHomeComponents();
+    RegisterMenusComponents();
 }
 
 }  // namespace plinth

@@ -7,6 +7,7 @@
 #include "data/reset.h"
 #include "engine/engine.h"
 #include "front/app/components.h"
+#include "front/menus/rewarded_video.h"
 #include "online/client/identity.h"
 #include "screen/effects/sprite_animation_library.h"
 
@@ -42,6 +43,7 @@ void Game::Start(engine::Engine& engine, engine::Window& window) {
     });
     engine.minimisedChanged.Connect([this](bool minimised) { _mixer->SetPaused(minimised); });
     _ads.Start();
+    RewardedVideo::Install(_ads);
     engine::Stage::Current().LoadScene(SceneName::Cover);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/assets/global_asset.h"
 #include "core/settings/names.h"
+#include "core/tables/battle_rows.h"
 #include "core/tables/table_data_manager.h"
 #include "data/rules/descriptions.h"
 #include "engine/scene/fields.h"
@@ -15,10 +16,13 @@ void ShowFirst(std::span<const Ref<Image>> marks, int count) {
     for (int index = 0; const auto& mark : marks) mark->Show(index++ < count);
 }
 
-SpriteRef StatueSheetSprite(std::string_view name) { return GlobalAsset::GetSpriteFromSheet(AssetName::StatueSheet, name); }
+SpriteRef StatueSheetSprite(std::string_view name) {
+    return GlobalAsset::GetSpriteFromSheet(AssetName::StatueSheet, name);
+}
 
 SpriteRef AuraIcon(const Card& card) {
-    return StatueSheetSprite(card.ExtraType == CardExtraType::AttackAura ? SpriteName::ExtraIconAT : SpriteName::ExtraIconHP);
+    return StatueSheetSprite(card.ExtraType == CardExtraType::AttackAura ? SpriteName::ExtraIconAT
+                                                                         : SpriteName::ExtraIconHP);
 }
 
 void AbilityBlock::Describe(Fields& fields) {

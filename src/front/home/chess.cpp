@@ -4,6 +4,7 @@
 
 #include "battle/core/deployment.h"
 #include "core/settings/names.h"
+#include "core/tables/battle_rows.h"
 #include "core/tables/table_data_manager.h"
 #include "engine/scene/fields.h"
 

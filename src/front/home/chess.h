@@ -4,6 +4,7 @@
 
 #include "data/model/card.h"
 #include "engine/render/sprite_view.h"
+#include "engine/scene/node.h"
 #include "screen/effects/sprite_animator.h"
 
 namespace plinth {

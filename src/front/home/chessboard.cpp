@@ -85,9 +85,10 @@ void Chessboard::DoShrink(bool shrink) {
     constexpr float seconds = CHESSBOARD_SCALE_DURATION;
     const float scale = shrink ? CHESSBOARD_SCALE_IN_HOME : CHESSBOARD_SCALE_IN_OPEN;
     _resizing.Cancel();
-    _resizing = Timeline(*this)
-                    .Then(Animate::Scale(*this, scale, seconds, Ease::OutExpo))
-                    .With(Animate::MoveY(*this, shrink ? CHESSBOARD_Y_IN_HOME : CHESSBOARD_Y_IN_OPEN, seconds, Ease::OutExpo));
+    _resizing =
+        Timeline(*this)
+            .Then(Animate::Scale(*this, scale, seconds, Ease::OutExpo))
+            .With(Animate::MoveY(*this, shrink ? CHESSBOARD_Y_IN_HOME : CHESSBOARD_Y_IN_OPEN, seconds, Ease::OutExpo));
     for (const auto& cell : _cells) _resizing.With(Animate::Fade(cell, shrink ? 0 : 1, seconds, Ease::Linear));
     _resizing.Call([this] { _shrink ? _clickTip->Show() : _info->Show(); });
 }
@@ -149,7 +150,8 @@ void Chessboard::RefreshInfo() {
 
 void Chessboard::ShowTip(Vec2 screenPoint) {
     const auto offer = [&](const Node& icon, LocalText::Text tip) {
-        if (icon.IsActive() && icon.Contains(screenPoint)) IconTips::Instance().Show(screenPoint + kTipOffset, "", tip());
+        if (icon.IsActive() && icon.Contains(screenPoint))
+            IconTips::Instance().Show(screenPoint + kTipOffset, "", tip());
     };
     offer(*_energyIcon, LocalText::ENERGY_TIP);
     offer(*_powerIcon, LocalText::POWER_TIP);

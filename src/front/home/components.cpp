@@ -5,10 +5,8 @@
 #include "front/home/home_page.h"
 #include "front/home/home_popups.h"
 #include "front/home/rewards_panel.h"
-#include "front/home/scroll_texture.h"
 #include "front/home/top_panel.h"
 #include "front/home/tutorial_page.h"
-#include "front/home/ui_theme.h"
 #include "front/home/unit_statue_unlocked.h"
 
 namespace plinth {
@@ -26,15 +24,9 @@ void RegisterHomeComponents() {
     RegisterComponent<HomePage>("HomePage");
     RegisterComponent<HomePopups>("HomePopups");
     RegisterComponent<RewardsPanel>("RewardsPanel");
-    RegisterComponent<ScrollTexture>("ScrollTexture");
     RegisterComponent<StatueBelt>("StatueBelt");
     RegisterComponent<TopPanel>("TopPanel");
     RegisterComponent<TutorialPage>("TutorialPage");
-    RegisterComponent<UIBeach>("UIBeach");
-    RegisterComponent<UIDesert>("UIDesert");
-    RegisterComponent<UIForest>("UIForest");
-    RegisterComponent<UISnow>("UISnow");
-    RegisterComponent<UIVolcano>("UIVolcano");
     RegisterComponent<UnitAttribute>("UnitAttribute");
     RegisterComponent<UnitDragObject>("UnitDragObject");
     RegisterComponent<UnitResume>("UnitResume");

@@ -94,8 +94,12 @@ void HomePage::GoToHome() {
 }
 
 void HomePage::SwitchMode(bool home) {
-    const auto slideX = [](Node& panel, float x) { return Animate::MoveX(panel, x, PAGE_SWITCH_DURATION, Ease::OutExpo); };
-    const auto slideY = [](Node& panel, float y) { return Animate::MoveY(panel, y, PAGE_SWITCH_DURATION, Ease::OutExpo); };
+    const auto slideX = [](Node& panel, float x) {
+        return Animate::MoveX(panel, x, PAGE_SWITCH_DURATION, Ease::OutExpo);
+    };
+    const auto slideY = [](Node& panel, float y) {
+        return Animate::MoveY(panel, y, PAGE_SWITCH_DURATION, Ease::OutExpo);
+    };
     _slide.Cancel();
     _slide = Timeline(*this)
                  .Then(slideY(*_topPanel, home ? TopPanel_Y : PAGE_SWITCH_Y))

@@ -48,7 +48,9 @@ void RewardsPanel::DropNewBoxes() {
     for (int index = 0; const auto& slot : _rewardSlots) {
         if (!(falling & (1 << index++))) continue;
         slot->Object().position.y = kFallHeight;
-        falls.Then(Animate::MoveY(slot, 0, kFallSeconds, Ease::InQuart)).Call([] { PlaySound(AssetName::UI_card_placed); });
+        falls.Then(Animate::MoveY(slot, 0, kFallSeconds, Ease::InQuart)).Call([] {
+            PlaySound(AssetName::UI_card_placed);
+        });
     }
 }
 

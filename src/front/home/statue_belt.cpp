@@ -16,7 +16,8 @@ constexpr float kCloseUpSeconds = 0.25f;
 
 bool CardInBeltComparer::operator()(const Card& a, const Card& b) const {
     const auto key = [](const Card& card) {
-        return std::tuple(-card.Row().Cost, card.Entry(), -card.Star(), -static_cast<int>(card.Quality), -card.Level(), card.ID());
+        return std::tuple(-card.Row().Cost, card.Entry(), -card.Star(), -static_cast<int>(card.Quality), -card.Level(),
+                          card.ID());
     };
     return key(a) < key(b);
 }
@@ -39,7 +40,8 @@ void StatueBelt::Mapping() {
 
     std::vector<int> ids;
     for (const CardPtr& card : _cardByFilter) ids.push_back(card->ID());
-    _list->Arrange(std::move(ids), [this](Node& view, int index) { Fill(view.Get<UnitStatue>(), _cardByFilter[index]); });
+    _list->Arrange(std::move(ids),
+                   [this](Node& view, int index) { Fill(view.Get<UnitStatue>(), _cardByFilter[index]); });
 }
 
 void StatueBelt::Remove(const Card& card) {

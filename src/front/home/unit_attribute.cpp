@@ -1,6 +1,7 @@
 #include "front/home/unit_attribute.h"
 
 #include "battle/core/battle_lookups.h"
+#include "core/tables/battle_rows.h"
 #include "engine/scene/fields.h"
 
 namespace plinth {
@@ -39,8 +40,10 @@ void UnitAttribute::SetAttribute(const Card& card, kUnitAttributeKey key, std::s
     switch (key) {
         case kUnitAttributeKey::Health: return Set(LocalText::WORD_HEALTH(), grown(unit.Health));
         case kUnitAttributeKey::Damage: return Set(LocalText::WORD_DAMAGE(), grown(unit.Damage));
-        case kUnitAttributeKey::MovementSpeed: return Set(LocalText::WORD_MOVEMENTSPEED(), SpeedText(unit.MovementSpeed)());
-        case kUnitAttributeKey::HitSpeed: return Set(LocalText::WORD_ATTACKSPEED(), fmt::format("{}", unit.AttackInterval));
+        case kUnitAttributeKey::MovementSpeed:
+            return Set(LocalText::WORD_MOVEMENTSPEED(), SpeedText(unit.MovementSpeed)());
+        case kUnitAttributeKey::HitSpeed:
+            return Set(LocalText::WORD_ATTACKSPEED(), fmt::format("{}", unit.AttackInterval));
         case kUnitAttributeKey::Targets:
             return _value->SetText(BattleHelper::GetSortMaskLabel(BattleHelper::GetSortMaskWithStrings(unit.Targets)));
         case kUnitAttributeKey::Range: return _value->SetText(RangeText(unit));

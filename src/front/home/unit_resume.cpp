@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arithmetic.h"
+#include "core/tables/battle_rows.h"
 #include "data/model/game_data.h"
 #include "data/rules/deck_rules.h"
 #include "data/rules/descriptions.h"
@@ -166,9 +167,12 @@ void UnitResume::PreviewCardExp(const Card& card, CardProgress after) {
 void UnitResume::SetCardAttributes(const Card& card, std::optional<int> toLevel) {
     const Deck* deck = TheProfile().GetDeck(card);
     const std::vector<Card> formation = deck ? GameHelper::GetCardsInMyDeck(*deck) : std::vector<Card>{};
-    for (std::size_t row = 0; row < kRows.size(); ++row) _attributes.at(row)->SetAttribute(card, kRows[row], formation, toLevel);
+    for (std::size_t row = 0; row < kRows.size(); ++row)
+        _attributes.at(row)->SetAttribute(card, kRows[row], formation, toLevel);
 }
 
-void UnitResume::SetBar(Node& bar, float fraction) const { bar.size.x = (bar.Parent()->Width() - kBarInset) * fraction; }
+void UnitResume::SetBar(Node& bar, float fraction) const {
+    bar.size.x = (bar.Parent()->Width() - kBarInset) * fraction;
+}
 
 }  // namespace plinth

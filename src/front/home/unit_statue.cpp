@@ -46,7 +46,7 @@ void UnitStatue::InitInDragObject(CardPtr card) {
 void UnitStatue::InitInOpenBox(CardPtr card) {
     InitInDragObject(std::move(card));
     _cost->Parent().Hide();
-    _bg->sprite = StatueSheetSprite(GameSetting::CardQualityFrame.At(_card->Quality));
+    _bg->sprite = StatueSheetSprite(GameSetting::CardQualityFrame().At(_card->Quality));
     _bg->Show();
 }
 

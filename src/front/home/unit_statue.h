@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/model/card.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -61,7 +61,7 @@ void UnitStatueUnlocked::Init(int cardEntry) {
     _name->SetText(row.Name());
     _description->SetText(row.Description());
     for (std::size_t i = 0; i < _attributeStars.size(); ++i) {
-        for (int star = 0; Node* node : _attributeStars[i]->Children()) node->Show(star++ < row.AttributeStars.at(i));
+        for (int star = 0; Node * node : _attributeStars[i]->Children()) node->Show(star++ < row.AttributeStars.at(i));
     }
     _ability->Init(row);
     _price->Parent().Hide();
