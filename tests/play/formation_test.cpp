@@ -6,6 +6,7 @@
 #include "front/home/statue_belt.h"
 #include "front/home/tutorial_page.h"
 #include "play/fixture/play_test.h"
+#include "screen/framework/floating_hint.h"
 #include "screen/framework/mono_popup_root.h"
 
 namespace plinth {
@@ -20,13 +21,15 @@ constexpr int kArcher = 1010;
 constexpr Vec2 kFrontLeft{-450, 288};
 constexpr Vec2 kOnTheNexus{90, -144};
 
-/// In formation mode, on the second deck, which is empty.
+/// In formation mode, with an empty belt and on the second deck, which is empty too.
 class FormationTest : public PlayTest {
 protected:
     void SetUp() override {
         Launch();
         MonoPopupRoot::Instance().PopSubPanel();
         TheProfile().Tutorial = TutorialPage::END_CHAPTER;
+        TheProfile().ClearCard();
+        Post(NotificationName::NotifyStatueNumber);
         game->Tap("ClickTip");
         game->Wait(0.6f);
         game->Tap("Deck1");
@@ -136,7 +139,9 @@ TEST_F(FormationTest, AStatueBeyondTheEnergyIsRefused) {
     Place(archer, {-450, 0});
 
     EXPECT_EQ(Says("InfoPanel/Cost"), "12/12");
-    EXPECT_EQ(Says("floatinghint"), LocalText::HINT_ENERGY_NOT_ENOUGH());
+    const FloatingHint* hint = game->Get("Canvas").FindBelow<FloatingHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text, LocalText::HINT_ENERGY_NOT_ENOUGH());
     EXPECT_NE(StatueOf(archer), nullptr);
 }
 
@@ -194,9 +199,9 @@ TEST_F(FormationTest, FusingARarePieceAsksFirst) {
         game->Wait(0.4f);
         game->Tap(answer);
     };
-    dropAndAnswer("NoLabel");
+    dropAndAnswer("No");
     EXPECT_EQ(TheDeck().CardCount(), 1);
-    dropAndAnswer("YesLabel");
+    dropAndAnswer("Yes");
     EXPECT_EQ(TheDeck().CardCount(), 0);
     EXPECT_EQ(TheProfile().GetCard(rare->ID()), nullptr);
 }

@@ -26,6 +26,7 @@ protected:
     void LaunchPastTheTutorial() {
         Launch();
         MonoPopupRoot::Instance().PopSubPanel();
+        game->Wait(0.5f);
     }
 };
 
@@ -60,7 +61,6 @@ TEST_P(HomeInEachLanguage, TeachesEachModeOnceAndOpensTheHandbook) {
 
 TEST_F(HomeTest, GainedGemsFlyInWithAClickForEveryFourthSpark) {
     LaunchPastTheTutorial();
-    game->Wait(1);
     game->heard.clear();
     const int gems = TheProfile().Gem() + 100;
     GameData::Instance().GemValues.push({gems, false});

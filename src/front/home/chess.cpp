@@ -20,6 +20,8 @@ constexpr float FLY_CLIMB_SPEED = 0.03f;
 constexpr float kFlyCeiling = 1.2f;
 /// A piece is laid out in world units, and its marker in those of the canvas, foreshortened like the board.
 constexpr Vec2 kTargetScale{0.01f, 0.008f};
+/// For each tile of its side, a unit stands this far below the middle of its square, so that its body is over it.
+constexpr float kFootDrop = 0.3f;
 constexpr float kWheelDegreesPerStep = -0.6f;
 
 }  // namespace
@@ -27,6 +29,7 @@ constexpr float kWheelDegreesPerStep = -0.6f;
 void Chess::Describe(Fields& fields) {
     fields.Link("Body", _body);
     fields.Link("Shadow", _shadow);
+    fields.Link("Figure", _figure);
     fields.Link("Target", _target);
     fields.Link("Wheel", _wheel);
 }
@@ -35,6 +38,7 @@ void Chess::Init(CardPtr card, int dir) {
     _card = std::move(card);
     _action = _selected = false;
     _wheel->Hide();
+    _figure->position.y = -kFootDrop * static_cast<float>(SquareSide());
     _target->scale = kTargetScale * static_cast<float>(SquareSide());
 
     const auto& unit = GetRow<UnitTableData>(_card->Row().Generate);

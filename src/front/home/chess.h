@@ -35,6 +35,7 @@ private:
 
     engine::Ref<engine::SpriteView> _body;
     engine::Ref<engine::SpriteView> _shadow;
+    engine::Ref<engine::Node> _figure;
     engine::Ref<engine::Node> _target;
     engine::Ref<engine::Node> _wheel;
 

@@ -48,8 +48,8 @@ void Chessboard::OnCreated() {
     _lights.FixedLightOn(FormationGrid::NexusCells());
     BoardView::OnCreated();
     _emptyPulse = Timeline(*this)
-                      .Then(Animate::Fade(_emptyTip, 0, kPulseSeconds, Ease::InOutExpo))
-                      .Then(Animate::Fade(_emptyTip, 1, kPulseSeconds, Ease::InOutExpo))
+                      .Then(Animate::FadeTree(_emptyTip, 0, kPulseSeconds, Ease::InOutExpo))
+                      .Then(Animate::FadeTree(_emptyTip, 1, kPulseSeconds, Ease::InOutExpo))
                       .Forever();
     Input::Current().fingerDown.ConnectWhileRunning(*this, [this](const Finger& finger) { ShowTip(finger.position); });
     Input::Current().fingerUp.ConnectWhileRunning(*this, [](const Finger&) { IconTips::Instance().Hide(); });
@@ -144,7 +144,7 @@ void Chessboard::RefreshInfo() {
     const Deck& deck = TheProfile().GetCurrentDeck();
     const std::vector<Card> cards = GameHelper::GetCardsInMyDeck(deck);
     _info->Refresh(cards, deck.Capacity);
-    _emptyTip->Parent().Show(cards.empty());
+    _emptyTip->Show(cards.empty());
     _emptyPulse.SetPaused(!cards.empty());
 }
 

@@ -52,7 +52,7 @@ private:
     engine::Ref<engine::Node> _clickTip;
     std::vector<engine::Ref<engine::Toggle>> _toggles;
     engine::Ref<DeckInfo> _info;
-    engine::Ref<engine::Text> _emptyTip;
+    engine::Ref<engine::Node> _emptyTip;
     engine::Ref<engine::Node> _energyIcon;
     engine::Ref<engine::Node> _powerIcon;
     engine::Ref<engine::Node> _nexusIcon;
