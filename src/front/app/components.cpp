@@ -1,5 +1,6 @@
 #include "front/app/components.h"
 
+#include "core/assets/asset_gpu_loader.h"
 #include "core/settings/names.h"
 #include "core/tables/table_data_manager.h"
 #include "engine/engine.h"
@@ -23,6 +24,7 @@ std::optional<std::string> Translate(std::string_view key) {
 }
 
 void RegisterAppComponents() {
+    engine::RegisterComponent<AssetGPULoader>("AssetGPULoader");
     engine::RegisterComponent<CoverPage>("CoverPage");
     engine::RegisterComponent<GlobalScript>("GlobalScript");
     engine::RegisterComponent<LoadingPage>("LoadingPage");

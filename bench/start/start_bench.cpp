@@ -1,0 +1,80 @@
+#include <chrono>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "battle/core/launch.h"
+#include "core/notifications/notification_center.h"
+#include "core/settings/names.h"
+#include "play/fixture/running_game.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace plinth {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+/// Draws every frame, and no more than 60 a second, until that scene is on the screen.
+void PlayInRealTimeUntil(RunningGame& game, std::string_view scene) {
+    for (auto due = WallClock::now(); game.TheStage().SceneName() != scene;) {
+        std::this_thread::sleep_until(due);
+        due = WallClock::now() + std::chrono::microseconds(16'667);
+        game.Frames();
+        game.Look();
+    }
+}
+
+void Time(benchmark::State& state, auto action) {
+    const auto start = WallClock::now();
+    action();
+    state.SetIterationTime(std::chrono::duration<double>(WallClock::now() - start).count());
+}
+
+void LaunchToHome(benchmark::State& state) {
+    const LogCapture quiet;
+    for ([[maybe_unused]] auto pass : state) {
+        const TemporaryFolder folder;
+        std::optional<RunningGame> game;
+        Time(state, [&] { PlayInRealTimeUntil(game.emplace(TestOptions(folder.Path())), SceneName::Home); });
+    }
+    state.SetLabel("target: 1500 ms at most");
+}
+
+void ChangeScene(benchmark::State& state, std::string_view timedScene) {
+    const LogCapture quiet;
+    const TemporaryFolder folder;
+    RunningGame game(TestOptions(folder.Path()));
+    PlayInRealTimeUntil(game, SceneName::Home);
+
+    const auto arriveAt = [&](std::string_view scene) {
+        const auto play = [&] { PlayInRealTimeUntil(game, scene); };
+        scene == timedScene ? Time(state, play) : play();
+    };
+    for ([[maybe_unused]] auto pass : state) {
+        GameHelper::StartMatchGame(true);
+        arriveAt(SceneName::Road);
+        game.Wait(5);
+        game.Look();
+        Post(NotificationName::NotifySceneLoad, SceneName::Home);
+        arriveAt(SceneName::Home);
+    }
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+    state.SetLabel("target: 1000 ms and 400 MB at most");
+}
+
+void HomeToBattle(benchmark::State& state) { ChangeScene(state, SceneName::Road); }
+void BattleToHome(benchmark::State& state) { ChangeScene(state, SceneName::Home); }
+
+BENCHMARK(LaunchToHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeToBattle)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plinth
+
+BENCHMARK_MAIN();

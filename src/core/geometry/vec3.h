@@ -1,3 +1,0 @@
-#pragma once
-
-#include "base/vec3.h"
