@@ -20,12 +20,13 @@ Picture::Pixel ToPixel(Color color) {
 }  // namespace
 
 Painter::Painter(Pass& pass, const Affine& worldToPixels, int leastHalvings)
-    : _pass(pass), _worldToPixels(worldToPixels), _leastHalvings(leastHalvings) {}
+    : _pass(pass), _worldToPixels(worldToPixels), _usualLeastHalvings(leastHalvings) {}
 
 void Painter::Begin(const DrawState& state) {
     _toPixels = _worldToPixels * state.toWorld;
     _bounds = state.bounds;
     _tint = state.tint;
+    _leastHalvings = _usualLeastHalvings;
     const Rect everything{{}, _pass.size};
     _brush.clip = state.clip ? _worldToPixels(*state.clip).Intersection(everything) : everything;
     Use(nullptr);

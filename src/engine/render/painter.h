@@ -9,7 +9,7 @@ namespace plinth::engine {
 /// Adds quads to a pass. Drawables give it areas in their node's space.
 class Painter {
 public:
-    /// No sheet is drawn from a copy that is halved less often than `leastHalvings`.
+    /// Sheets are drawn from copies that are halved at least `leastHalvings` times.
     Painter(Pass& pass, const Affine& worldToPixels, int leastHalvings);
 
     /// Turns to the next drawable, with plain colour in hand.
@@ -23,6 +23,8 @@ public:
     /// Moves the origin to the nearest corner of a pixel.
     void SnapToPixels();
 
+    /// Lets this drawable have sheets at full detail in a window that otherwise does without.
+    void AllowFullDetail() { _leastHalvings = 0; }
     /// Takes the copy of the sprite's sheet that suits that many of its full-detail pixels to a unit.
     void Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive);
     /// The side of a pixel of the copy in hand, in pixels at full detail.
@@ -37,8 +39,9 @@ public:
 private:
     Pass& _pass;
     Affine _worldToPixels;
-    int _leastHalvings;
+    int _usualLeastHalvings;
 
+    int _leastHalvings = 0;
     Affine _toPixels;
     Rect _bounds;
     Color _tint;

@@ -41,6 +41,8 @@ public:
 
     /// Of a fixed surface.
     virtual Picture TakePicture(Detail) { return {}; }
+    /// Of a fixed surface: whether TakePicture would not have to wait. Asking sets the work going.
+    virtual bool IsPictureReady(Detail) { return true; }
     /// Of a changing surface: what has been painted since the last call.
     virtual std::optional<Change> TakeChange() { return std::nullopt; }
 

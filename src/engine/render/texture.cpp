@@ -20,6 +20,11 @@ Picture Texture::TakePicture(Detail detail) {
     return prepared.valid() && _preparedDetail == detail ? prepared.get() : Decode(detail);
 }
 
+bool Texture::IsPictureReady(Detail detail) {
+    if (!_prepared.valid() || _preparedDetail != detail) Prepare(detail);
+    return _prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Picture Texture::Decode(Detail detail) const {
     try {
         Picture picture = DecodePng(_png.view, detail);

@@ -21,6 +21,7 @@ public:
     void Prepare(Detail detail);
     /// The pixels, with their edges bled. A file that turns out to be bad is logged and gives one clear pixel.
     Picture TakePicture(Detail detail) override;
+    bool IsPictureReady(Detail detail) override;
 
 private:
     Texture(std::string name, const SharedBytes& png, const PngReader& header);

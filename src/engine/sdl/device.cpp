@@ -58,8 +58,10 @@ Device::DeviceTexture Device::Create(int width, int height, SDL_TextureAccess ac
 SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
     Copies& copies = _copies[surface.weak_from_this()];
     if (surface.TheKind() == Surface::Kind::Fixed) {
-        if (!copies[halvings]) UploadFixed(surface, copies);
-        return copies[halvings].get();
+        if (!copies.back()) UploadFixed(surface, _detail, copies);
+        // Until the full picture has been decoded, the halved one stands in.
+        if (!copies[halvings] && surface.IsPictureReady(Detail::Full)) UploadFixed(surface, Detail::Full, copies);
+        return copies[copies[halvings] ? halvings : 1].get();
     }
 
     const bool isTarget = surface.TheKind() == Surface::Kind::Target;
@@ -73,12 +75,12 @@ SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
     return copies[0].get();
 }
 
-void Device::UploadFixed(Surface& surface, Copies& copies) const {
-    Picture picture = surface.TakePicture(_detail);
-    for (int halvings = Halvings(_detail);; ++halvings) {
+void Device::UploadFixed(Surface& surface, Detail detail, Copies& copies) const {
+    Picture picture = surface.TakePicture(detail);
+    for (int halvings = Halvings(detail);; ++halvings) {
         copies[halvings] = Create(picture.width, picture.height, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(copies[halvings].get(), nullptr, picture.pixels.data(), picture.width * kBytesPerPixel);
-        if (halvings == Surface::kMostHalvings) return;
+        if (halvings == Surface::kMostHalvings || copies[halvings + 1]) return;
         picture = Halved(picture);
         BleedEdges(picture);
     }

@@ -31,7 +31,7 @@ private:
 
     DeviceTexture Create(int width, int height, SDL_TextureAccess access) const;
     SDL_Texture* CopyOf(Surface& surface, int halvings);
-    void UploadFixed(Surface& surface, Copies& copies) const;
+    void UploadFixed(Surface& surface, Detail detail, Copies& copies) const;
 
     void Aim(SDL_Texture* target) const;
     void DrawBatches(const Pass& pass);

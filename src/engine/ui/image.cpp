@@ -10,6 +10,7 @@ void Image::Describe(Fields& fields) {
     fields.Choice("fit", fit, {"stretch", "contain"});
     fields.Value("fill", fill);
     fields.Value("borderScale", borderScale);
+    fields.Value("sharp", sharp);
     fields.Value("touchable", touchable);
 }
 
@@ -42,6 +43,7 @@ void Image::Paint(Painter& painter) {
         const Vec2 room = area.Size() / shown->CanvasSize();
         area = Rect::Around(area.Centre(), shown->CanvasSize() * std::min(room.x, room.y));
     }
+    if (sharp) painter.AllowFullDetail();
     PaintSlices(painter, *shown, area);
 }
 

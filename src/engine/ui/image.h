@@ -25,6 +25,8 @@ public:
     /// The fraction that is shown, from the left.
     float fill = 1;
     float borderScale = 1;
+    /// For a picture that is shown larger than life: worth the memory of its whole sheet at full detail.
+    bool sharp = false;
     /// Takes touches, for the nearest control on its node or above.
     bool touchable = false;
     /// Shown in place of the sprite while set: a control's pressed, disabled or switched-on look.

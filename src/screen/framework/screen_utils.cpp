@@ -39,6 +39,7 @@ void SetStatueSprite(engine::Image& photo, const CardTableData& cardTableData, f
     photo.SetEnabled(true);
     photo.sprite = sprite;
     photo.FitNodeToSprite();
+    photo.sharp = true;
     photo.Object().SetScale(cardTableData.StatueScale * localScale);
 }
 
