@@ -42,7 +42,6 @@ void LoadTablesOrThrow() {
 }
 
 void LoadGame() {
-    LoadSpriteSheets();
     LoadTablesOrThrow();
     GameData::Instance().Init();
     Post(NotificationName::NotifyLoadProfile);
@@ -107,6 +106,9 @@ Routine CoverPage::DownloadBundles() {
         co_await AssetBundleManager::DownloadAssetBundle(key);
         SetProgress(percent += kPercentPerBundle);
     }
+    // As early as may be, because their pictures are decoded in the background from here on.
+    LoadSpriteSheets();
+
     percent = 50;
     for (const std::string_view key : GameSetting::UnitAtlasKey) {
         co_await AssetBundleManager::DownloadAssetBundle(key);
