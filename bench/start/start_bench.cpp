@@ -22,7 +22,8 @@ void PlayInRealTimeUntil(RunningGame& game, std::string_view scene) {
         std::this_thread::sleep_until(due);
         due = WallClock::now() + std::chrono::microseconds(16'667);
         game.Frames();
-        game.Look();
+        game.TheEngine().Draw();
+        game.TheWindow().ReadPixels();
     }
 }
 
