@@ -174,6 +174,10 @@
     TEXT(ATTR_NAME_SURVIVAL, "sk_attr_name_survival") \
     TEXT(ATTR_NAME_ABILITY, "sk_attr_name_ability") \
     TEXT(ATTR_NAME_DIFFICULTY, "sk_attr_name_difficulty") \
+    TEXT(HINT_LEADERBOARD_FAILED, "sk_hint_leaderboard_failed") \
+    TEXT(HINT_RENAME_FAILED, "sk_hint_rename_failed") \
+    TEXT(DELETE_PROFILE_TITLE, "sk_delete_profile_title") \
+    TEXT(DELETE_PROFILE_CONTENT, "sk_delete_profile_content") \
     TEXT(CREDITS_TEXT, "sk_credits_text")
 // clang-format on
 

@@ -1,0 +1,45 @@
+#include "front/menus/rename_ctrl.h"
+
+#include "core/notifications/notify_hint.h"
+#include "core/tables/local_text.h"
+#include "data/online/global_network.h"
+#include "engine/scene/fields.h"
+
+namespace plinth {
+
+void RenameCtrl::Describe(engine::Fields& fields) {
+    Popup::Describe(fields);
+    fields.Link("Tip", _tip);
+    fields.Link("Input", _input);
+    fields.Link("ConfirmButton", _confirmButton);
+    fields.Action("Confirm", [this] { Confirm(); });
+    fields.Action("Cancel", [this] { Close(); });
+}
+
+void RenameCtrl::OnFirstFrame() {
+    _tip->SetText(LocalText::RENAME_TIP(MIN_CHAR_COUNT, MAX_BYTE_COUNT));
+    _input->Focus();
+    _subscriptions.On<bool>(NotificationName::NotifyUpdateUserName, [this](bool success) { TakeAnswer(success); });
+}
+
+void RenameCtrl::Confirm() {
+    if (!_confirmButton->interactable) return;
+
+    const std::string name(Trim(_input->String()));
+    if (CountCodePoints(name) < MIN_CHAR_COUNT) return PostHint(LocalText::HINT_NICKNAME_TOO_SHORT());
+    if (name.size() > MAX_BYTE_COUNT) return PostHint(LocalText::HINT_NICKNAME_TOO_LONG());
+
+    _confirmButton->interactable = false;
+    GlobalNetwork::Instance()->UpdateUserTitleDisplayName(name);
+}
+
+void RenameCtrl::TakeAnswer(bool success) {
+    // The default name of a new player is answered with the same notification.
+    if (_confirmButton->interactable) return;
+
+    _confirmButton->interactable = true;
+    if (success) return Close();
+    PostHint(LocalText::HINT_RENAME_FAILED());
+}
+
+}  // namespace plinth
