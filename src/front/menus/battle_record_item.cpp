@@ -26,7 +26,7 @@ struct Troop {
 std::vector<Troop> CountTroops(const Agent& agent) {
     std::vector<Troop> troops;
     for (const Card& card : agent.Cards) {
-        const CardTableData& row = card.TableData();
+        const CardTableData& row = card.Row();
         const auto known = std::ranges::find(troops, row.Generate, [](Troop troop) { return troop.card->Generate; });
         ++(known != troops.end() ? *known : troops.emplace_back(Troop{&row})).count;
     }

@@ -1,0 +1,126 @@
+#include "battle/core/battle_queue.h"
+#include "core/tables/economy_rows.h"
+#include "core/tables/local_text.h"
+#include "data/online/leaderboard_data.h"
+#include "data/rules/deck_rules.h"
+#include "engine/ui/image.h"
+#include "front/menus/player_figures.h"
+#include "play/fixture/menu_test.h"
+#include "screen/framework/virtual_list.h"
+
+namespace plinth {
+namespace {
+
+using testing::ElementsAre;
+using ListsInEachLanguage = MenuInEachLanguage;
+INSTANTIATE_TEST_SUITE_P(, ListsInEachLanguage, kBothLanguages);
+
+engine::Node& Row(RunningGame& game, int index) { return *game.Get<VirtualList>("List").Views().at(index); }
+
+std::string TextIn(engine::Node& row, std::string_view path) { return row.Get<engine::Text>(path).String(); }
+
+std::vector<std::string> Values(const std::vector<Figure>& figures) {
+    std::vector<std::string> values;
+    for (const Figure& figure : figures) values.push_back(figure.value);
+    return values;
+}
+
+Record RecordAgainst(const std::string& name, kAlliance winner) {
+    Record record{.EndTicks = Clock::Now(), .MapEntry = GetRow<LadderTableData>(1).Theme, .Winner = winner};
+    record.Agents.assign(2, GameHelper::DeckToPlayerAgent(TheProfile().GetCurrentDeck()));
+    record.Agents[1].BecomeOpponent(name);
+    return record;
+}
+
+TEST_P(ListsInEachLanguage, AnAchievementPaysOnceAndMakesWayForItsNextTier) {
+    const auto& first = GetRow<AchievementTableData>(1001);
+    TheProfile().Achievements[1001] = {.Entry = 1001, .Progress = first.MaxValue * 2};
+    TheProfile().Achievements[1101] = {.Entry = 1101, .Progress = GetRow<AchievementTableData>(1101).MaxValue / 2};
+    TheProfile().Achievements[4001] = {.Entry = 4001, .Received = true};
+    const int gems = TheProfile().Gem();
+    Open("TopPanel/Achievements");
+    game->Wait(0.6f);
+    Screenshot("achievements");
+    EXPECT_EQ(Row(*game, 0).Get<engine::Image>("Bar").fill, 1);
+    EXPECT_EQ(TextIn(Row(*game, 1), "Name"), GetRow<AchievementTableData>(1101).Name());
+
+    game->Tap(Row(*game, 0).Get("ClickMask"));
+    EXPECT_EQ(TheProfile().Gem(), gems + first.GemGained);
+    Open("TopPanel/Achievements");
+    EXPECT_EQ(TextIn(Row(*game, 0), "Name"), GetRow<AchievementTableData>(first.Next).Name());
+    EXPECT_FALSE(Row(*game, 0).Get("ClickMask").IsShown());
+}
+
+TEST_P(ListsInEachLanguage, StatisticsAreBlankUntilThereIsSomethingToWorkThemOutFrom) {
+    Profile& profile = TheProfile();
+    EXPECT_THAT(Values(MatchFigures(profile)), ElementsAre("0", "0", "0", "", "", "0", "", "", "", ""));
+
+    // The ogre costs 4 and the wolf 1.
+    for (const auto& [key, count] : {std::pair{1001, 10}, {1008, 10}, {1101, 400}, {1108, 125}, {2001, 10}, {2002, 7},
+                                     {2004, 3}, {3001, 8000}, {3002, 1210}, {3003, 500}})
+        profile.Statistics[key] = count;
+    profile.Records = {RecordAgainst("A", kAlliance::Blue), RecordAgainst("B", kAlliance::Red)};
+    const std::string s = LocalText::TIME_SECOND();
+    EXPECT_THAT(Values(MatchFigures(profile)), ElementsAre("10", "7", "0", "70.00%", "50.00%", "3", "200.00" + s,
+                                                           "20.00" + s, "12.50" + s, "30.25" + s));
+    const auto collection = Values(CollectionFigures(profile));
+    EXPECT_EQ(collection[4], GetRow<CardTableData>(1001).Name());
+    EXPECT_EQ(collection[5], GetRow<CardTableData>(1008).Name() + " 12.50");
+
+    Open("TopPanel/Stats");
+    Screenshot("stats");
+    game->Tap("CloseButton");
+}
+
+TEST_P(ListsInEachLanguage, RecordsComeNewestFirstAndOnlyWholeOnesReplay) {
+    Open("TopPanel/Records");
+    EXPECT_TRUE(game->Sees("EmptyTip"));
+    Screenshot("records-empty");
+    game->Tap("CloseButton");
+
+    TheProfile().Records = {RecordAgainst("Juniper", kAlliance::Blue), RecordAgainst("老船长", kAlliance::Red),
+                            RecordAgainst("Nobody", kAlliance::Blue)};
+    TheProfile().Records.back().Agents.pop_back();
+    Open("TopPanel/Records");
+    Screenshot("records");
+    EXPECT_FALSE(Row(*game, 0).Get("ReplayButton").IsShown());
+
+    game->Tap(Row(*game, 2).Get("ReplayButton"));
+    EXPECT_EQ(BattleQueue::Instance().CurrentRed()->UserName, "Juniper");
+    EXPECT_FALSE(BattleQueue::Instance().IsFresh());
+}
+
+TEST_P(ListsInEachLanguage, TheLeaderboardShowsNamesAsTheyAreAndKeepsItsRowsWhenAQueryFails) {
+    Open("TopPanel/Medals");
+    Open("ShowTop100");
+    const std::string odd = "<color=#ff0000>{0}";
+    LeaderboardData::Players.clear();
+    for (const std::string name : {"Marigold", "青石", odd.c_str(), "Juniper", "WWWWWWWWWWWW", "Basalt"}) {
+        const int rank = static_cast<int>(LeaderboardData::Players.size()) + 1;
+        LeaderboardData::Players.push_back({rank == 4 ? TheProfile().UserTag : name, rank, name, 12000 / rank});
+    }
+    Post(NotificationName::NotifyGetLeaderboard, true);
+    game->Frames();
+    Screenshot("leaderboard");
+    EXPECT_EQ(Row(*game, 2).Get<engine::Text>("Name").Layout().letters.size(), odd.size());
+    EXPECT_FALSE(Row(*game, 3).Get("View").IsShown());
+    EXPECT_EQ(TextOf("MyItem/NO"), "4");
+
+    Post(NotificationName::NotifyGetLeaderboardAround, false);
+    EXPECT_EQ(Hint(), LocalText::HINT_LEADERBOARD_FAILED());
+    EXPECT_TRUE(game->Sees("ShowAround"));
+}
+
+TEST_P(ListsInEachLanguage, PracticeNeedsTwoFormations) {
+    Open("TopPanel/Practices");
+    Screenshot("practice");
+    Open("StartButton");
+    EXPECT_EQ(Hint(), LocalText::HINT_PRACTICE_NEED());
+
+    *TheProfile().GetDeck(1) = *TheProfile().GetDeck(0);
+    game->Tap("StartButton");
+    EXPECT_EQ(GameData::Instance().EnterScene, SceneName::Road);
+}
+
+}  // namespace
+}  // namespace plinth
