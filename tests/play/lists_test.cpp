@@ -56,8 +56,16 @@ TEST_P(ListsInEachLanguage, StatisticsAreBlankUntilThereIsSomethingToWorkThemOut
     EXPECT_THAT(Values(MatchFigures(profile)), ElementsAre("0", "0", "0", "", "", "0", "", "", "", ""));
 
     // The ogre costs 4 and the wolf 1.
-    for (const auto& [key, count] : {std::pair{1001, 10}, {1008, 10}, {1101, 400}, {1108, 125}, {2001, 10}, {2002, 7},
-                                     {2004, 3}, {3001, 8000}, {3002, 1210}, {3003, 500}})
+    for (const auto& [key, count] : {std::pair{1001, 10},
+                                     {1008, 10},
+                                     {1101, 400},
+                                     {1108, 125},
+                                     {2001, 10},
+                                     {2002, 7},
+                                     {2004, 3},
+                                     {3001, 8000},
+                                     {3002, 1210},
+                                     {3003, 500}})
         profile.Statistics[key] = count;
     profile.Records = {RecordAgainst("A", kAlliance::Blue), RecordAgainst("B", kAlliance::Red)};
     const std::string s = LocalText::TIME_SECOND();

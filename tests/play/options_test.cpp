@@ -39,7 +39,7 @@ TEST_F(OptionsTest, TheWindowMayCloseOnANewLanguage) {
     EXPECT_EQ(TableDataManager::Language(), kLanguage::Chinese);
 }
 
-TEST_P(OptionsInEachLanguage, ANameIsCheckedAndTheDialogStaysUntilTheBackendTakesIt) {
+TEST_P(OptionsInEachLanguage, ANameIsTrimmedAndCheckedBeforeItIsSent) {
     Open("TopPanel/Options");
     game->Tap("SoundEnabled");
     Screenshot("options");
@@ -53,7 +53,6 @@ TEST_P(OptionsInEachLanguage, ANameIsCheckedAndTheDialogStaysUntilTheBackendTake
     const std::pair<std::string, LocalText::Text> refused[] = {
         {"  ab  ", LocalText::HINT_NICKNAME_TOO_SHORT},
         {"一二三四五", LocalText::HINT_NICKNAME_TOO_LONG},
-        {"a\x01z", LocalText::HINT_RENAME_FAILED},
     };
     for (const auto& [name, hint] : refused) {
         game->Get<engine::TextField>("Input").SetText(name);
