@@ -19,6 +19,10 @@ if(PLINTH_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(PLINTH_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -44,10 +44,10 @@ void TendBoxes() {
 }
 
 void TakeAchievementPrizes() {
-    for (auto& [entry, achieve] : TheProfile().Achievements) {
-        const auto& row = GetRow<AchievementTableData>(entry);
-        if (achieve.Received || achieve.Progress < row.MaxValue) continue;
-        achieve.Received = true;
+    for (const auto& [entry, row] : GetRawDataTable<AchievementTableData>()) {
+        Achieve* achieve = TheProfile().Achievements.Find(entry);
+        if (!achieve || achieve->Received || achieve->Progress < row.MaxValue) continue;
+        achieve->Received = true;
         row.BoxGained != 0 ? void(GameRequest::OpenSpecifiedBox(row.BoxGained, 1)) : TheProfile().AddGem(row.GemGained);
     }
 }
