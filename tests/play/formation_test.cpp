@@ -1,4 +1,5 @@
 #include "core/notifications/notification_queue.h"
+#include "core/tables/battle_rows.h"
 #include "core/tables/local_text.h"
 #include "data/rules/collection_rules.h"
 #include "data/rules/deck_rules.h"
@@ -131,6 +132,23 @@ TEST_F(FormationTest, APieceMovesToFreeCellsOnlyAndReturnsToTheBeltFromOffTheBoa
     game->Drag(OnBoard({90, 0}), {0, 300});
     EXPECT_EQ(TheDeck().CardCount(), 0);
     EXPECT_NE(StatueOf(archer), nullptr);
+}
+
+TEST_F(FormationTest, APlacedPieceShowsTheAurasThatItReceivesOneAfterAnother) {
+    for (const float x : {-450.0f, 450.0f}) {
+        const CardPtr giver = Give(kArcher, kCardQuality::Blue);
+        giver->ExtraType = x < 0 ? CardExtraType::AttackAura : CardExtraType::HealthAura;
+        giver->ExtraValue = 50;
+        giver->SetExtraTarget(kOgre);
+        Place(giver, {x, 0});
+    }
+    Place(Give(kOgre), {0, 216});
+    game->Screenshot("formation-aura");
+
+    const auto& ogre = GetRow<UnitTableData>(kOgre);
+    EXPECT_EQ(Says("CardExtraHint/Amount"), std::to_string(ogre.Damage / 2));
+    game->Wait(0.3f);
+    EXPECT_EQ(Says("CardExtraHint/Amount"), std::to_string(ogre.Health / 2));
 }
 
 TEST_F(FormationTest, AStatueBeyondTheEnergyIsRefused) {

@@ -18,6 +18,9 @@ constexpr Vec3 VirtualWorldToEngineWorld(Vec3 point, bool ignoreY = false) {
 /// The point on the ground that is shown there.
 constexpr Vec3 EngineWorldToVirtualWorld(engine::Vec2 point) { return {point.x, 0, point.y / Z_MAPPING}; }
 
+/// The point of the world that the main camera shows there.
+engine::Vec2 ScreenToEngineWorld(engine::Vec2 screenPoint);
+
 /// Shows the node at a point of the battle.
 inline void Place(engine::Node& node, Vec3 point, bool ignoreY = false) {
     const Vec3 shown = VirtualWorldToEngineWorld(point, ignoreY);
