@@ -110,6 +110,19 @@ TEST_F(StartUpTest, APendingPromotionIsMadeAtTheNextStartOrOnTheWayHome) {
     EXPECT_EQ(TheProfile().Grade, 3);
 }
 
+TEST_F(StartUpTest, ThePromotionsGemsSurviveTheBackendsEarlierCount) {
+    LaunchWithEveryKeeperBeaten();
+    const int before = TheProfile().Gem();
+    Launch();
+    game->Wait(0.5f);
+    const int shown = TheProfile().Gem();
+    EXPECT_GT(shown, before);
+
+    Launch();
+    game->Wait(0.5f);
+    EXPECT_EQ(TheProfile().Gem(), shown);
+}
+
 TEST_F(StartUpTest, ABackendThatIsDownStopsNothingAndHasAProfileOfItsOwn) {
     Launch();
     TheProfile().SetDeckIndex(2);

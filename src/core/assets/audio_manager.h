@@ -27,7 +27,7 @@ public:
     void StopAllSound();
     /// Forgets the clips. What is playing plays to its end.
     void Clear() { _clips.clear(); }
-    /// Plays the audio source of the scene's "EnterBattleSound".
+    /// Plays the audio source of the node "EnterBattleSound".
     void PlaySwitchSceneSound();
 
 private:

@@ -68,13 +68,15 @@ void TakePurchase(const online::Purchase& reply, int price) {
     NotificationQueue::Instance().Push(NotificationName::NotifyUnlockedCard, *entry);
 }
 
-void TakeInventory(const online::Inventory& reply) {
+void TakeInventory(const online::Inventory& reply, std::int64_t gainedSince) {
     for (const online::Item& item : reply.items) {
         if (const auto entry = CardEntryOf(item)) TheProfile().UnlockCard(*entry);
     }
 
     const auto gems = reply.currencies.find(std::string(Backend_Gem));
-    if (gems != reply.currencies.end() && Accept(Backend_Gem, gems->second, 0)) TheProfile().SetGem(gems->second);
+    if (gems != reply.currencies.end() && Accept(Backend_Gem, gems->second, 0)) {
+        TheProfile().SetGem(SaturateToInt(std::max<std::int64_t>(gems->second + gainedSince, 0)));
+    }
 }
 
 void TakeStatistics(const online::Statistics& reply) {

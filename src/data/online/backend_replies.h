@@ -17,7 +17,8 @@ std::optional<int> TakeGrade(const online::UserData& reply);
 void TakeAdsNumber(const online::UserData& reply);
 
 void TakePurchase(const online::Purchase& reply, int price);
-void TakeInventory(const online::Inventory& reply);
+/// `gainedSince` is what the player has gained, or if negative spent, since the backend was asked.
+void TakeInventory(const online::Inventory& reply, std::int64_t gainedSince);
 void TakeStatistics(const online::Statistics& reply);
 void TakeLeaderboard(const online::LeaderboardPage& reply);
 

@@ -122,9 +122,13 @@ void GlobalNetwork::FetchUserData(std::vector<string> keys) {
     _client->Call(online::GetUserData{_backendId, std::move(keys)}, onResult, AnnounceFailure(NotifyGetUserData));
 }
 
-void GlobalNetwork::AddCurrency(int amount) { Ask(*_client, NotifyAddCurrency, online::AddCurrency{Gems(amount)}); }
+void GlobalNetwork::AddCurrency(int amount) {
+    _gemsSent += amount;
+    Ask(*_client, NotifyAddCurrency, online::AddCurrency{Gems(amount)});
+}
 
 void GlobalNetwork::SubtractCurrency(int amount) {
+    _gemsSent -= amount;
     Ask(*_client, NotifySubtractCurrency, online::SubtractCurrency{Gems(amount)});
 }
 
@@ -134,7 +138,9 @@ void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
 }
 
 void GlobalNetwork::GetUserInventory() {
-    Ask(*_client, NotifyGetInventory, online::GetInventory{}, BackendReplies::TakeInventory);
+    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [this, sentBefore = _gemsSent](const auto& reply) {
+        BackendReplies::TakeInventory(reply, _gemsSent - sentBefore);
+    });
 }
 
 void GlobalNetwork::UpdatePlayerStatistics(int medals) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ private:
     std::unique_ptr<online::Client> _client;
     std::string _deviceId;
     std::string _backendId;
+    /// The sum of all the changes of the gem count that have been sent.
+    std::int64_t _gemsSent = 0;
 };
 
 }  // namespace plinth

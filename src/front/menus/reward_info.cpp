@@ -33,7 +33,7 @@ void HandleShowResult(int slot, online::ShowResult result) {
         RequestSave({AccessKey::Boxs});
         StandardHint::Tell(LocalText::AD_FINISHED_TITLE(), LocalText::AD_FINISHED_CONTENT(ADVERTISE_REDUCE_MINUTE));
     }
-    GlobalNetwork::Instance()->UpdateUserData("Ads", std::to_string(++GameData::Instance().AdsNumber));
+    GlobalNetwork::Instance()->UpdateUserData(Backend_Ads, std::to_string(++GameData::Instance().AdsNumber));
 }
 
 }  // namespace
