@@ -32,9 +32,6 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assets, const
     for (const std::string& name : packed.templates) add(blueprints.CheckTemplate(name));
     for (const std::string& name : packed.scenes) add(blueprints.CheckScene(name));
 
-    // The projectile templates are here before the components that show them.
-    std::erase_if(inTrees,
-                  [](const std::string& fault) { return fault.starts_with("content/templates/projectiles/"); });
     faults.insert(faults.end(), inTrees.begin(), inTrees.end());
     return faults;
 }

@@ -12,6 +12,7 @@
 #include "front/home/components.h"
 #include "front/home/ui_theme.h"
 #include "front/menus/components.h"
+#include "screen/battle/components.h"
 #include "screen/effects/components.h"
 #include "screen/framework/components.h"
 
@@ -39,6 +40,7 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterFrameworkComponents();
     RegisterEffectsComponents();
+    RegisterBattleComponents();
     RegisterThemeComponents();
     RegisterAppComponents();
     RegisterHomeComponents();
