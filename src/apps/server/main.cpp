@@ -1,0 +1,80 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "base/files.h"
+#include "core/tables/table_data_manager.h"
+#include "data/online/backend_setup.h"
+#include "online/http/http_server.h"
+#include "online/service/service.h"
+
+namespace plinth {
+namespace {
+
+void LoadGameData() {
+    const std::filesystem::path file = ProgramDirectory() / "alltables.bytes";
+    if (!TableDataManager::Parse(ReadFile(file))) throw std::runtime_error(file.string() + " is damaged.");
+}
+
+/// Takes as many open files as the system allows, and returns how many connections that leaves room for.
+std::size_t MakeRoomForConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur / 2;
+}
+
+/// Holds the signals back from this thread and from all that it starts, so that they can be waited for.
+sigset_t HoldStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void ServeUntilStopped(const std::string& dataFolder, online::ServerSettings settings) {
+    LoadGameData();
+    settings.maxConnections = std::min(settings.maxConnections, MakeRoomForConnections());
+    const sigset_t stopSignals = HoldStopSignals();
+
+    online::Service service(dataFolder, GameTitle());
+    const online::HttpServer server(settings, [&](const online::Request& request) { return service.Handle(request); });
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+}
+
+}  // namespace
+}  // namespace plinth
+
+int main(int argc, char** argv) try {
+    std::string dataFolder;
+    std::string address = "127.0.0.1:8640";
+    plinth::online::ServerSettings settings;
+
+    CLI::App program("Plinth's shared backend: accounts, gems, purchases and the leaderboard");
+    program.add_option("--data-dir", dataFolder, "The folder of the store; made when missing")->required();
+    program.add_option("--listen", address, "The address and port; port 0 takes a free one")->capture_default_str();
+    CLI::Option* certificate = program.add_option("--cert", settings.certificateFile, "A PEM certificate, for https");
+    program.add_option("--key", settings.keyFile, "Its PEM key")->needs(certificate);
+    certificate->needs("--key");
+    CLI11_PARSE(program, argc, argv);
+
+    settings.address = plinth::online::Address::Parse(address);
+    plinth::ServeUntilStopped(dataFolder, settings);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plinth-server: {}\n", error.what());
+    return EXIT_FAILURE;
+}

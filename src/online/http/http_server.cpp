@@ -1,0 +1,144 @@
+#include "online/http/http_server.h"
+
+#include <csignal>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "online/http/connection.h"
+#include "online/http/connection_threads.h"
+
+namespace plinth::online {
+namespace {
+
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+constexpr const char* kJson = "application/json";
+constexpr int kRequestsPerConnection = 1000;
+constexpr std::chrono::milliseconds kAcceptRetry{10};
+
+TlsContext LoadCertificate(const ServerSettings& settings) {
+    if (settings.certificateFile.empty() && settings.keyFile.empty()) return {nullptr, SSL_CTX_free};
+
+    TlsContext tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (!tls || SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(tls.get(), settings.certificateFile.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls.get(), settings.keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls.get()) != 1) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the certificate {} with the key {}.", settings.certificateFile, settings.keyFile));
+    }
+    return tls;
+}
+
+/// Turns off what the library would do for these headers: unpack, pack, split and slice bodies.
+void DropUnusedFeatures(httplib::Request& request) {
+    for (const char* header : {"Accept-Encoding", "Content-Encoding", "Content-Type"}) request.headers.erase(header);
+    request.ranges.clear();
+}
+
+std::string TicketOf(const httplib::Request& request) {
+    constexpr std::string_view kScheme = "bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    return ToLower(header).starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
+}
+
+/// Gives the library's own refusals the body that every error has.
+void ExplainError(const httplib::Request& /*request*/, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const auto status = static_cast<Status>(response.status);
+    const char* reason = status == Status::NotFound   ? "there is no such operation"
+                         : status == Status::TooLarge ? "the body is too large"
+                                                      : "the request cannot be read";
+    response.set_content(Response::Failure(status, reason).body, kJson);
+}
+
+}  // namespace
+
+/// The library reads and writes HTTP, but the connections are ours: its own pool of threads can be tied up by a handful
+/// of callers who say nothing.
+class HttpServer::Listener : private httplib::Server {
+public:
+    Listener(const ServerSettings& settings, HttpServer::Handler handler)
+        : _tls(LoadCertificate(settings)), _connections(settings.maxConnections) {
+        // OpenSSL writing to a caller who has hung up would otherwise end the program.
+        std::signal(SIGPIPE, SIG_IGN);
+        Route(std::move(handler));
+        Bind(settings.address);
+        _acceptor = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
+    }
+
+    ~Listener() override {
+        _acceptor.request_stop();
+        ::shutdown(_socket.Number(), SHUT_RDWR);
+    }
+
+    std::string Url() const { return (_tls ? "https://" : "http://") + _address.ToString(); }
+
+private:
+    void Route(HttpServer::Handler handler) {
+        set_payload_max_length(kMaxRequestBytes);
+        set_keep_alive_max_count(kRequestsPerConnection);
+        set_error_handler(Handler(ExplainError));
+        Post(std::string(kPathPrefix) + "([a-z-]{1,40})",
+             [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
+                 const Response response = handler({in.matches[1], TicketOf(in), in.body});
+                 out.status = static_cast<int>(response.status);
+                 out.set_content(response.body, kJson);
+             });
+    }
+
+    void Bind(const Address& address) {
+        set_tcp_nodelay(true);
+        // The library's default would let a second server share the port unnoticed.
+        set_socket_options([](int socket) {
+            const int on = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+
+        _address = address;
+        if (address.port == 0) {
+            _address.port = bind_to_any_port(address.host);
+        } else {
+            bind_to_port(address.host, address.port);
+        }
+        _socket = Descriptor(svr_sock_);
+        if (!_socket.IsOpen() || ::listen(_socket.Number(), SOMAXCONN) != 0) {
+            throw std::runtime_error(fmt::format("Cannot listen on {}.", address.ToString()));
+        }
+    }
+
+    void Accept(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            Descriptor socket(::accept4(_socket.Number(), nullptr, nullptr, SOCK_CLOEXEC));
+            if (socket.IsOpen()) {
+                _connections.Start(std::move(socket), [this](int number) { Serve(number); });
+            } else if (!stop.stop_requested()) {
+                std::this_thread::sleep_for(kAcceptRetry);
+            }
+        }
+    }
+
+    void Serve(int socket) {
+        Connection connection(socket, _tls.get());
+        bool callerIsDone = false;
+        for (int left = kRequestsPerConnection; left > 0 && !callerIsDone && connection.AwaitRequest(); --left) {
+            if (!process_request(connection, left == 1, callerIsDone, DropUnusedFeatures) || !connection.Flush())
+                return;
+        }
+        connection.Finish();
+    }
+
+    TlsContext _tls;
+    Address _address;
+    Descriptor _socket;
+    ConnectionThreads _connections;
+    std::jthread _acceptor;
+};
+
+HttpServer::HttpServer(const ServerSettings& settings, Handler handler)
+    : _listener(std::make_unique<Listener>(settings, std::move(handler))), _url(_listener->Url()) {}
+
+HttpServer::~HttpServer() = default;
+
+}  // namespace plinth::online

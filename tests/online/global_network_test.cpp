@@ -1,0 +1,259 @@
+#include "data/online/global_network.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "core/notifications/notification_queue.h"
+#include "core/notifications/subscriptions.h"
+#include "core/tables/rows.h"
+#include "core/tables/table_data_manager.h"
+#include "data/model/access_key.h"
+#include "data/model/game_data.h"
+#include "data/online/backend_replies.h"
+#include "data/online/backend_setup.h"
+#include "data/online/social_manager.h"
+#include "data/opponents/opponent_bucket.h"
+#include "data/reset.h"
+#include "online/harness/server_process.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace plinth {
+namespace {
+
+using enum NotificationName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::StartsWith;
+
+/// The real tables and an empty profile.
+class Online : public testing::Test {
+protected:
+    using Replies = std::vector<std::pair<NotificationName, bool>>;
+
+    Online() {
+        TableDataManager::Parse(ReadFile(ProgramDirectory() / "alltables.bytes"));
+        ForgetProfile();
+        for (int code = static_cast<int>(NotifyLogin); code <= static_cast<int>(NotifyGetLeaderboardAround); ++code) {
+            const auto name = static_cast<NotificationName>(code);
+            subscriptions.On<bool>(name, [this, name](bool success) { _replies.emplace_back(name, success); });
+        }
+    }
+    ~Online() override { ResetPlayerData(); }
+
+    static void ForgetProfile() {
+        ResetPlayerData();
+        GameData::Instance().Init();
+        GameData::Instance().TheProfile = std::make_unique<Profile>();
+    }
+
+    /// Runs frames until the client has nothing left to do, and returns what it announced.
+    Replies Settle() {
+        while (network->Busy()) {
+            network->WaitForAnswers();
+            network->Pump();
+        }
+        return std::exchange(_replies, {});
+    }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    Subscriptions subscriptions;
+    std::optional<GlobalNetwork> network;
+
+private:
+    Replies _replies;
+};
+
+enum class Way { Embedded, Server };
+
+class EitherBackend : public Online, public testing::WithParamInterface<Way> {
+protected:
+    EitherBackend() {
+        if (GetParam() == Way::Server) _server.emplace(folder.Path());
+    }
+
+    /// As a start of the game does, with nothing saved but the grade.
+    Replies Start(const std::string& device = "ann", int savedGrade = 1) {
+        network.reset();
+        ForgetProfile();
+        TheProfile().Grade = savedGrade;
+        OpponentBucket::Reload();
+
+        network.emplace(MakeBackendTransport(_server ? _server->Url() : "", folder.Path()), device);
+        network->LoginWithCustomID();
+        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyLogin, true)));
+        network->GetPlayerProfile();
+        network->GetUserInventory();
+        network->GetUserData(Backend_Grade);
+        network->GetPlayerStatistics();
+        network->GetLeaderboardAroundPlayer();
+        return Settle();
+    }
+
+private:
+    std::optional<test::ServerProcess> _server;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherBackend, testing::Values(Way::Embedded, Way::Server),
+                         [](const auto& way) { return way.param == Way::Embedded ? "Embedded" : "Server"; });
+
+const ShopTableData& FirstGoods(ItemType type) {
+    for (const auto& [entry, goods] : TableDataManager::GetRawDataTable<ShopTableData>()) {
+        if (goods.GoodsType == type) return goods;
+    }
+    throw std::logic_error("The shop has no such goods.");
+}
+
+TEST_P(EitherBackend, ANewPlayerGetsGemsANameAndTheBoardAlone) {
+    EXPECT_THAT(Start(), ElementsAre(Pair(NotifyGetPlayerProfile, true), Pair(NotifyGetInventory, true),
+                                     Pair(NotifyGetStatistics, true), Pair(NotifyGetLeaderboardAround, true),
+                                     Pair(NotifyUpdateUserName, true)));
+    EXPECT_EQ(TheProfile().Gem(), 100);
+    EXPECT_THAT(TheProfile().UserName, StartsWith("USER "));
+
+    network->GetLeaderboard();
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyGetLeaderboard, true)));
+    EXPECT_THAT(LeaderboardData::Players,
+                ElementsAre(testing::FieldsAre(TheProfile().UserTag, 1, TheProfile().UserName, 0, "")));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_P(EitherBackend, TheBackendsValuesWinAtTheNextStart) {
+    Start();
+    TheProfile().AddGem(50);
+    TheProfile().SubtractGem(20);
+    network->UpdateUserTitleDisplayName("石像'; --");
+    network->UpdatePlayerStatistics(77);
+    network->UpdateUserData(Backend_Grade, "4");
+    network->UpdateUserData(Backend_Ads, "3");
+    Settle();
+
+    EXPECT_THAT(Start(), testing::Contains(Pair(NotifyGetUserData, true)));
+    EXPECT_EQ(TheProfile().Gem(), 130);
+    EXPECT_EQ(TheProfile().UserName, "石像'; --");
+    EXPECT_EQ(TheProfile().Grade, 4);
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 77);
+
+    EXPECT_EQ(GameData::Instance().AdsNumber, 0);
+    network->GetUserData();
+    Settle();
+    EXPECT_EQ(GameData::Instance().AdsNumber, 3);
+}
+
+TEST_P(EitherBackend, AGradeThatTheBackendMissedIsKeptAndSent) {
+    for (const int grade : {3, 5}) {
+        Start("ann", grade);
+        EXPECT_EQ(TheProfile().Grade, grade);
+        Start("ann", 1);
+        EXPECT_EQ(TheProfile().Grade, grade);
+    }
+}
+
+TEST_P(EitherBackend, ABoughtStatueIsGivenSavedAndRemembered) {
+    Start();
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    const ShopTableData& box = FirstGoods(ItemType::Box);
+    std::vector<std::string> saves;
+    subscriptions.On<std::string>(NotifySaveProfile, [&](const std::string& key) {
+        EXPECT_EQ(TheProfile().Gem(), 100) << "the price is paid before the save";
+        saves.push_back(key);
+    });
+
+    TheProfile().AddGem(statue.Price);
+    network->PurchaseItem(box.ProductID, box.Price);
+    network->PurchaseItem(statue.ProductID, statue.Price - 1);
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
+                                      Pair(NotifyPurchaseItem, false), Pair(NotifyPurchaseItem, true)));
+    EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
+    EXPECT_EQ(TheProfile().CardDict().size(), 1U);
+    EXPECT_THAT(saves, ElementsAre(AccessKey::Locks, AccessKey::Cards, AccessKey::Base));
+    const Notification queued = NotificationQueue::Instance().Pop().value();
+    EXPECT_EQ(queued.name, NotifyUnlockedCard);
+    EXPECT_EQ(queued.Data<int>(), statue.GoodsValue);
+
+    Start();
+    EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
+    EXPECT_EQ(TheProfile().Gem(), 100);
+}
+
+TEST_P(EitherBackend, PlayersMeetEachOthersFormations) {
+    Start("bob");
+    network->UpdateUserTitleDisplayName("Bob");
+    network->UpdateAvatarUrl("formation");
+    network->UpdatePlayerStatistics(9);
+    Settle();
+
+    Start("ann");
+    EXPECT_THAT(LeaderboardData::Players, ElementsAre(testing::FieldsAre(testing::_, 1, "Bob", 9, "formation"),
+                                                      testing::FieldsAre(TheProfile().UserTag, 2, testing::_, 0, "")));
+    int players = 0;
+    for (int i = 0; i < OpponentBucket::Count(); ++i)
+        players += OpponentBucket::GetBall(i)->Type == OpponentType::Player;
+    EXPECT_EQ(players, 1);
+    EXPECT_FALSE(OpponentBucket::NeedReload());
+}
+
+TEST_P(EitherBackend, APasswordOpensTheAccountOnAnotherDevice) {
+    Start("phone");
+    const std::string id = TheProfile().UserTag;
+    network->AddUsernamePassword("ann", "open sesame", "ann@example.org");
+    network->SendAccountRecoveryEmail("ann@example.org");
+    EXPECT_THAT(Settle(), IsEmpty());
+
+    Start("desk");
+    network->LoginWithPassword("ann", "open barley");
+    network->LoginWithPassword("ann", "open sesame");
+    network->GetPlayerProfile();
+    EXPECT_THAT(Settle(),
+                ElementsAre(Pair(NotifyLogin, false), Pair(NotifyLogin, true), Pair(NotifyGetPlayerProfile, true)));
+    EXPECT_EQ(TheProfile().UserTag, id);
+    EXPECT_THAT(log.lines, ElementsAre("Backend: login-password: wrong user name or password (401)"));
+}
+
+TEST_F(Online, ADeadServerOrAnUnusableFolderIsOnlyAFailedCall) {
+    const std::string deadUrl = test::ServerProcess(folder.Path()).Url();
+    WriteFile(folder.Path() / "a file", {});
+    TheProfile().SetGem(7);
+
+    for (const std::string& url : {deadUrl, std::string()}) {
+        network.emplace(MakeBackendTransport(url, folder.Path() / "a file"), "ann");
+        network->LoginWithCustomID();
+        network->GetUserInventory();
+        network->GetUserData(Backend_Grade);
+        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyLogin, false), Pair(NotifyGetInventory, false),
+                                          Pair(NotifyGetUserData, false)));
+    }
+    EXPECT_EQ(TheProfile().Gem(), 7);
+    EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(6), testing::Each(StartsWith("Backend: "))));
+}
+
+TEST_F(Online, NonsenseInAReplyIsLoggedAndIgnored) {
+    for (const char* text : {"", "two", "-1", "99999999999"}) {
+        BackendReplies::TakeAdsNumber({{{"Ads", text}}});
+        EXPECT_EQ(BackendReplies::TakeGrade({{{"Grade", text}}}), std::nullopt);
+    }
+    BackendReplies::TakeGrade({{{"Grade", "26"}}});
+    BackendReplies::TakePurchase({{{"id", "statue"}}}, 5);
+    BackendReplies::TakeInventory({{{"id", "7"}, {"id", "1001"}}, {{"GM", -5}}});
+    BackendReplies::TakeStatistics({{{"Medal", -5}}});
+
+    EXPECT_EQ(log.errors.size(), 13U);
+    EXPECT_EQ(TheProfile().Grade, 1);
+    EXPECT_EQ(TheProfile().Gem(), 0);
+    EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(1001));
+    EXPECT_EQ(GameData::Instance().AdsNumber, 0);
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 0);
+}
+
+TEST_F(Online, TheSocialSignInFails) {
+    SocialManager::Instance().Authenticate();
+    EXPECT_FALSE(GameData::Instance().SocialAuthenticateSuccess);
+    EXPECT_EQ(NotificationQueue::Instance().Count(), 0);
+    EXPECT_THAT(log.lines, ElementsAre("HandleAuthenticated: success = false"));
+}
+
+}  // namespace
+}  // namespace plinth

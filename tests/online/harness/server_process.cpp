@@ -1,0 +1,55 @@
+#include "online/harness/server_process.h"
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "base/files.h"
+#include "online/descriptor.h"
+
+namespace plinth::test {
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+    const std::string program = ProgramDirectory() / "plinth-server";
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe.");
+    const online::Descriptor output(ends[0]);
+    {
+        const online::Descriptor input(ends[1]);
+        _process = ::fork();
+        if (_process < 0) throw std::runtime_error("Cannot start a process.");
+        if (_process == 0) {
+            // A test that crashes leaves no server behind.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::dup2(input.Number(), STDOUT_FILENO);
+            ::execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--listen", "127.0.0.1:0",
+                    nullptr);
+            ::_exit(EXIT_FAILURE);
+        }
+    }
+
+    std::string line;
+    for (char next = 0; ::read(output.Number(), &next, 1) == 1 && next != '\n';) line += next;
+    if (line.empty()) {
+        Stop(SIGKILL);
+        throw std::runtime_error(program + " did not start.");
+    }
+    _url = line.substr(line.rfind(' ') + 1);
+}
+
+ServerProcess::~ServerProcess() { Stop(SIGTERM); }
+
+int ServerProcess::Stop(int signal) {
+    int status = 0;
+    if (const pid_t process = std::exchange(_process, 0); process != 0) {
+        ::kill(process, signal);
+        ::waitpid(process, &status, 0);
+    }
+    return status;
+}
+
+}  // namespace plinth::test

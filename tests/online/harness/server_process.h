@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <sys/types.h>
+
+namespace plinth::test {
+
+/// A real plinth-server on a free port of the loopback, for as long as this lives.
+class ServerProcess {
+public:
+    /// Returns once it is listening. Throws std::runtime_error when it does not come up.
+    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& Url() const { return _url; }
+
+    /// Sends it the signal and returns its status, as waitpid gives it.
+    int Stop(int signal);
+
+private:
+    pid_t _process = 0;
+    std::string _url;
+};
+
+}  // namespace plinth::test

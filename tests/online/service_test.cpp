@@ -1,0 +1,204 @@
+#include "online/service/service.h"
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "online/harness/caller.h"
+#include "online/service/leaderboard.h"
+#include "support/temporary_folder.h"
+
+namespace plinth::online {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Caller;
+using testing::ElementsAre;
+using testing::Pair;
+
+std::optional<CatalogueItem> FindItem(std::string_view id) {
+    if (id == "cheap") return CatalogueItem{"7", 30};
+    if (id == "dear") return CatalogueItem{"8", 71};
+    return std::nullopt;
+}
+
+class Backend : public testing::Test {
+protected:
+    Caller Join(std::string customId) {
+        return {[this](const Request& request) { return service.Handle(request); }, std::move(customId)};
+    }
+
+    TemporaryFolder folder;
+    std::chrono::system_clock::time_point now{1000h};
+    Service service{folder.Path(), {"GM", 100, "Medal", FindItem}, [this] { return now; }};
+    Caller ann = Join("ann's device");
+};
+
+TEST_F(Backend, SpeaksTheDocumentedJson) {
+    EXPECT_EQ(ann.Send("add-currency", R"({"code": "GM", "amount": 5, "later": []})").body, R"({"balance":105})");
+    EXPECT_EQ(ann.Send("subtract-currency", R"({"code": "GM", "amount": 15})").body, R"({"balance":90})");
+    EXPECT_EQ(ann.Send("purchase-item", R"({"itemId": "cheap", "code": "GM", "price": 30})").status, Status::Ok);
+    EXPECT_EQ(ann.Send("get-inventory", "{}").body,
+              R"({"currencies":{"GM":60},"items":[{"itemClass":"7","itemId":"cheap"}]})");
+    EXPECT_EQ(ann.Send("update-statistic", R"({"name": "Medal", "value": 12})").body, "{}");
+    EXPECT_EQ(ann.Send("get-leaderboard", R"({"name": "Medal", "max": 10})").body,
+              R"({"rows":[{"avatarUrl":"","displayName":"","playerId":")" + ann.session.playerId +
+                  R"(","position":0,"value":12}]})");
+    EXPECT_EQ(ann.Send("send-recovery-email", R"({"email": "a@b.c"})").body, R"({"error":"not supported"})");
+}
+
+TEST_F(Backend, RefusesBadInputAndChangesNothing) {
+    const auto amount = [](std::string_view text) { return fmt::format(R"({{"code": "GM", "amount": {}}})", text); };
+    const auto name = [](std::string_view text) { return fmt::format(R"({{"displayName": "{}"}})", text); };
+    const std::tuple<const char*, std::string, Status> cases[] = {
+        {"add-currency", amount("-1"), Status::BadRequest},
+        {"subtract-currency", amount("-2147483648"), Status::BadRequest},
+        {"add-currency", amount("4294967297"), Status::BadRequest},
+        {"add-currency", amount("18446744073709551615"), Status::BadRequest},
+        {"add-currency", amount("1.5"), Status::BadRequest},
+        {"add-currency", amount("\"1\""), Status::BadRequest},
+        {"add-currency", amount("2147483548"), Status::Conflict},
+        {"subtract-currency", amount("101"), Status::Conflict},
+        {"add-currency", R"({"code": "XX", "amount": 1})", Status::BadRequest},
+        {"add-currency", R"({"code": "GM"})", Status::BadRequest},
+        {"get-inventory", "[]", Status::BadRequest},
+        {"get-inventory", std::string(kMaxRequestBytes, '['), Status::BadRequest},
+        {"get-inventory", "{}" + std::string(kMaxRequestBytes, ' '), Status::TooLarge},
+        {"update-display-name", name("\xC3("), Status::BadRequest},
+        {"update-display-name", name("a\\u0000b"), Status::BadRequest},
+        {"update-display-name", name(std::string(49, 'n')), Status::BadRequest},
+        {"update-avatar-url", Encode(UpdateAvatarUrl{std::string(1025, 'u')}), Status::BadRequest},
+        {"update-user-data", Encode(UpdateUserData{"k", std::string(1025, 'v')}), Status::BadRequest},
+        {"update-statistic", R"({"name": "Medal", "value": -1})", Status::BadRequest},
+        {"update-statistic", R"({"name": "Other", "value": 1})", Status::BadRequest},
+        {"get-leaderboard", R"({"name": "Medal", "max": -1})", Status::BadRequest},
+        {"get-leaderboard-around", R"({"name": "Medal", "max": 101})", Status::BadRequest},
+        {"get-profile", R"({"playerId": "' OR 1=1 --"})", Status::NotFound},
+        {"login-custom", R"({"customId": ""})", Status::BadRequest},
+        {"drop-tables", "{}", Status::NotFound},
+    };
+    const auto state = [&] {
+        return ann.Send("get-inventory", "{}").body + ann.Send("get-user-data", "{}").body +
+               ann.Send("get-leaderboard", R"({"name": "Medal", "max": 10})").body;
+    };
+
+    const std::string before = state();
+    for (const auto& [operation, body, status] : cases) {
+        EXPECT_EQ(ann.Send(operation, body).status, status) << operation << ' ' << body.substr(0, 60);
+    }
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(Backend, SellsAnItemOnceAndOnlyAtItsPrice) {
+    EXPECT_EQ(ann.Try(PurchaseItem{"cheap", "GM", 29}), Status::Conflict);
+    EXPECT_EQ(ann.Try(PurchaseItem{"unknown", "GM", 0}), Status::NotFound);
+    EXPECT_EQ(ann.Call(PurchaseItem{"cheap", "GM", 30}).items.at(0).itemClass, "7");
+    EXPECT_EQ(ann.Try(PurchaseItem{"cheap", "GM", 30}), Status::Conflict);
+    EXPECT_EQ(ann.Try(PurchaseItem{"dear", "GM", 71}), Status::Conflict);
+
+    EXPECT_EQ(ann.Gems(), 70);
+    EXPECT_EQ(ann.Call(GetInventory{}).items.size(), 1U);
+}
+
+TEST_F(Backend, ATicketChangesOnlyItsOwnPlayer) {
+    Caller bob = Join("bob's device");
+    bob.Send("update-user-data",
+             fmt::format(R"({{"playerId": "{}", "key": "k", "value": "v"}})", ann.session.playerId));
+    bob.Call(SubtractCurrency{{"GM", 100}});
+
+    EXPECT_EQ(ann.Gems(), 100);
+    EXPECT_TRUE(ann.Call(GetUserData{}).data.empty());
+    EXPECT_THAT(ann.Call(GetUserData{bob.session.playerId, {"k"}}).data, ElementsAre(Pair("k", "v")));
+
+    for (const std::string& forged : {std::string(), ann.session.playerId, ann.session.ticket + "0"}) {
+        bob.session.ticket = forged;
+        EXPECT_EQ(bob.Try(GetInventory{}), Status::Unauthorized);
+        EXPECT_EQ(bob.Try(AddUsernamePassword{"bob", "secret", "b@b.c"}), Status::Unauthorized);
+    }
+}
+
+TEST_F(Backend, BoundsWhatOnePlayerCanStore) {
+    for (int key = 0; key < 32; ++key) ann.Call(UpdateUserData{std::to_string(key), "old"});
+    EXPECT_EQ(ann.Try(UpdateUserData{"one more", ""}), Status::Conflict);
+    EXPECT_EQ(ann.Try(UpdateUserData{"0", "new"}), Status::Ok);
+    EXPECT_EQ(ann.Call(GetUserData{}).data.size(), 32U);
+
+    for (int login = 0; login < 7; ++login) EXPECT_EQ(Join("ann's device").session.playerId, ann.session.playerId);
+    EXPECT_EQ(ann.Try(GetInventory{}), Status::Ok);
+    Join("ann's device");
+    EXPECT_EQ(ann.Try(GetInventory{}), Status::Unauthorized);
+}
+
+TEST_F(Backend, SlowsDownWrongPasswords) {
+    ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
+    EXPECT_EQ(Join("bob's device").Try(AddUsernamePassword{"ANN", "whatever", "b@b.c"}), Status::Conflict);
+    const LoginPassword right{"ann", "open sesame"};
+    const LoginPassword wrong{"ann", "open barley"};
+
+    for (int slip = 0; slip < 3; ++slip) EXPECT_EQ(ann.Try(wrong), Status::Unauthorized);
+    EXPECT_EQ(ann.Try(right), Status::TooManyRequests);
+    now += 2s;
+    EXPECT_EQ(ann.Try(wrong), Status::Unauthorized);
+    now += 3s;
+    EXPECT_EQ(ann.Try(right), Status::TooManyRequests);
+    now += 1s;
+    EXPECT_EQ(ann.Call(right).playerId, ann.session.playerId);
+    EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
+}
+
+TEST_F(Backend, StoresNoSecretInTheClear) {
+    ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
+
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file;
+        stored += AsText(ReadFile(file));
+    }
+    const auto isStored = [&](const std::string& text) { return stored.find(text) != std::string::npos; };
+    EXPECT_TRUE(isStored(ann.session.playerId));
+    EXPECT_FALSE(isStored("ann's device"));
+    EXPECT_FALSE(isStored("open sesame"));
+    EXPECT_FALSE(isStored(ann.session.ticket));
+}
+
+TEST(Leaderboard, AgreesWithSortingEveryone) {
+    constexpr int kPlayers = 150;
+    constexpr int kPage = 10;
+    const TemporaryFolder folder;
+    Store store(folder.Path());
+    std::mt19937 random(1);
+    // Scores and keys far enough apart to fall under different tallies at every level, with many ties.
+    constexpr std::array kScores{0, 1, 2047, 2048, 3'000'000, INT_MAX};
+    const auto keyOf = [](int player) { return 1 + PlayerKey{player} * player * player * 30; };
+
+    store.Transact([&] {
+        std::vector<std::pair<int, PlayerKey>> sorted;
+        for (int player = 0; player < kPlayers; ++player) {
+            const PlayerKey key = keyOf(player);
+            store.Run("INSERT INTO players (player, public_id, custom_id_hash, balance) VALUES (?1, ?1, ?1, 0)", key);
+            for (int move = 0; move < 3; ++move) Leaderboard::SetScore(store, key, kScores[random() % kScores.size()]);
+            sorted.emplace_back(-Leaderboard::Score(store, key), key);
+        }
+        std::ranges::sort(sorted);
+
+        const auto expectPageFrom = [&](int position, const std::vector<LeaderboardRow>& rows) {
+            ASSERT_EQ(std::ssize(rows), kPage);
+            for (const LeaderboardRow& row : rows) {
+                ASSERT_EQ(row.position, position);
+                ASSERT_EQ(std::pair(-row.value, PlayerKey{std::stoll(row.playerId)}), sorted[position++]);
+            }
+        };
+        expectPageFrom(0, Leaderboard::Top(store, kPage));
+        for (int position = 0; position < kPlayers; ++position) {
+            expectPageFrom(std::clamp(position - kPage / 2, 0, kPlayers - kPage),
+                           Leaderboard::Around(store, sorted[position].second, kPage));
+        }
+    });
+}
+
+}  // namespace
+}  // namespace plinth::online
