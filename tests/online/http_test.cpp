@@ -144,6 +144,7 @@ TEST(HttpTransport, TrustsOnlyAKnownCertificateForTheServersName) {
     EXPECT_EQ(statusAt("https://127.0.0.1"), Status::Ok);
     EXPECT_EQ(statusAt("https://localhost"), Status::NoAnswer);
     EXPECT_EQ(statusAt("http://127.0.0.1"), Status::NoAnswer);
+    EXPECT_EQ(statusAt("https://127.0.0.1"), Status::Ok) << "failed handshakes leave nothing behind";
     ::unsetenv("SSL_CERT_FILE");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -102,6 +103,23 @@ TEST_F(Backend, SellsAnItemOnceAndOnlyAtItsPrice) {
 
     EXPECT_EQ(ann.Gems(), 70);
     EXPECT_EQ(ann.Call(GetInventory{}).items.size(), 1U);
+}
+
+TEST_F(Backend, ARefusalUndoesNothingOfTheCallsBesideIt) {
+    std::atomic<int> granted = 0;
+    std::vector<std::jthread> callers(8);
+    for (std::jthread& caller : callers) {
+        caller = std::jthread([&] {
+            for (int i = 0; i < 20; ++i) {
+                granted += ann.Try(SubtractCurrency{{"GM", 1}}) == Status::Ok;
+                EXPECT_EQ(ann.Try(SubtractCurrency{{"GM", 101}}), Status::Conflict);
+            }
+        });
+    }
+    callers.clear();
+
+    EXPECT_EQ(granted, 100);
+    EXPECT_EQ(ann.Gems(), 0);
 }
 
 TEST_F(Backend, ATicketChangesOnlyItsOwnPlayer) {

@@ -17,6 +17,8 @@ Connection::Connection(int socket, SSL_CTX* tls) : _socket(socket) {
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
     if (!tls) return;
 
+    // What an earlier connection left on this thread would be taken for a fault of this one.
+    ERR_clear_error();
     _tls.reset(SSL_new(tls));
     if (!_tls || SSL_set_fd(_tls.get(), socket) != 1) throw std::runtime_error("Cannot start TLS.");
     // The first read then makes the handshake.

@@ -8,50 +8,48 @@
 
 namespace plinth::online {
 
-void ConnectionThreads::Start(Descriptor socket, std::function<void(int socket)> serve) {
-    JoinFinished();
-
+ConnectionThreads::~ConnectionThreads() {
     const std::scoped_lock lock(_mutex);
+    std::ranges::for_each(_open, Dismiss);
+    _closing = true;
+    _changed.notify_all();
+}
+
+void ConnectionThreads::Add(Descriptor socket) {
+    std::unique_lock lock(_mutex);
     if (_open.size() >= _capacity) {
         const auto oldest = std::ranges::find(_open, false, &Entry::dismissed);
         if (oldest != _open.end()) Dismiss(*oldest);
     }
+    _unserved.push_back(_open.insert(_open.end(), Entry{std::move(socket)}));
+    const bool shortOfThreads = _threads.size() < std::min(_open.size(), _capacity);
+    lock.unlock();
 
-    const auto entry = _open.insert(_open.end(), Entry{std::move(socket)});
+    _changed.notify_one();
     try {
-        entry->thread = std::jthread([this, entry, serve = std::move(serve)] { Run(entry, serve); });
+        if (shortOfThreads) _threads.emplace_back([this] { Work(); });
     } catch (const std::system_error& error) {
-        Log::Error("A connection was turned away: {}", error.what());
+        Log::Error("A connection has to wait for a thread: {}", error.what());
+    }
+}
+
+void ConnectionThreads::Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [this] { return _closing || !_unserved.empty(); });
+        if (_unserved.empty()) return;
+        const auto entry = _unserved.front();
+        _unserved.pop_front();
+
+        lock.unlock();
+        try {
+            _serve(entry->socket.Number());
+        } catch (const std::exception& error) {
+            Log::Error("A connection failed: {}", error.what());
+        }
+        lock.lock();
         _open.erase(entry);
     }
-}
-
-void ConnectionThreads::Drain() {
-    {
-        std::unique_lock lock(_mutex);
-        std::ranges::for_each(_open, Dismiss);
-        _emptied.wait(lock, [this] { return _open.empty(); });
-    }
-    JoinFinished();
-}
-
-void ConnectionThreads::Run(Entries::iterator entry, const std::function<void(int socket)>& serve) {
-    try {
-        serve(entry->socket.Number());
-    } catch (const std::exception& error) {
-        Log::Error("A connection failed: {}", error.what());
-    }
-
-    const std::scoped_lock lock(_mutex);
-    entry->socket = Descriptor();
-    _finished.splice(_finished.end(), _open, entry);
-    if (_open.empty()) _emptied.notify_all();
-}
-
-void ConnectionThreads::JoinFinished() {
-    Entries finished;
-    const std::scoped_lock lock(_mutex);
-    finished.swap(_finished);
 }
 
 void ConnectionThreads::Dismiss(Entry& entry) {

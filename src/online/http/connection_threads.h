@@ -2,46 +2,49 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "online/descriptor.h"
 
 namespace plinth::online {
 
-/// Gives every connection a thread of its own, so that an idle one keeps nobody waiting.
-/// When there are too many, the oldest stops being read to make room.
+/// Gives every connection a thread to itself, so that an idle one keeps nobody waiting. Threads are made as they are
+/// needed and used again. When there are too many connections, the oldest stops being read to make room.
 class ConnectionThreads {
 public:
-    explicit ConnectionThreads(std::size_t capacity) : _capacity(capacity) {}
-    ~ConnectionThreads() { Drain(); }
-
-    /// Closes the socket when `serve` returns.
-    void Start(Descriptor socket, std::function<void(int socket)> serve);
-
+    /// A socket is closed when `serve` returns.
+    ConnectionThreads(std::size_t capacity, std::function<void(int socket)> serve)
+        : _capacity(capacity), _serve(std::move(serve)) {}
     /// Stops reading from every connection and waits until the requests in hand have been answered.
-    void Drain();
+    ~ConnectionThreads();
+
+    void Add(Descriptor socket);
 
 private:
     struct Entry {
         Descriptor socket;
         bool dismissed = false;
-        std::jthread thread;
     };
-    using Entries = std::list<Entry>;
 
-    void Run(Entries::iterator entry, const std::function<void(int socket)>& serve);
-    void JoinFinished();
+    void Work();
     static void Dismiss(Entry& entry);
 
     std::size_t _capacity;
+    std::function<void(int socket)> _serve;
+
     std::mutex _mutex;
-    std::condition_variable _emptied;
+    std::condition_variable _changed;
     /// The oldest first.
-    Entries _open;
-    Entries _finished;
+    std::list<Entry> _open;
+    std::deque<std::list<Entry>::iterator> _unserved;
+    bool _closing = false;
+    /// Last, so that they are joined before the rest goes.
+    std::vector<std::jthread> _threads;
 };
 
 }  // namespace plinth::online

@@ -60,7 +60,8 @@ void ExplainError(const httplib::Request& /*request*/, httplib::Response& respon
 class HttpServer::Listener : private httplib::Server {
 public:
     Listener(const ServerSettings& settings, HttpServer::Handler handler)
-        : _tls(LoadCertificate(settings)), _connections(settings.maxConnections) {
+        : _tls(LoadCertificate(settings)),
+          _connections(settings.maxConnections, [this](int socket) { Serve(socket); }) {
         // OpenSSL writing to a caller who has hung up would otherwise end the program.
         std::signal(SIGPIPE, SIG_IGN);
         Route(std::move(handler));
@@ -70,6 +71,7 @@ public:
 
     ~Listener() override {
         _acceptor.request_stop();
+        // Wakes it from waiting for a caller.
         ::shutdown(_socket.Number(), SHUT_RDWR);
     }
 
@@ -112,7 +114,7 @@ private:
         while (!stop.stop_requested()) {
             Descriptor socket(::accept4(_socket.Number(), nullptr, nullptr, SOCK_CLOEXEC));
             if (socket.IsOpen()) {
-                _connections.Start(std::move(socket), [this](int number) { Serve(number); });
+                _connections.Add(std::move(socket));
             } else if (!stop.stop_requested()) {
                 std::this_thread::sleep_for(kAcceptRetry);
             }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -75,11 +77,22 @@ public:
     }
 
 private:
+    /// Transactions that queued up behind one another share one commit, and so one wait for the disk.
+    struct Batch {
+        int size = 0;
+        std::promise<void> outcome;
+        std::shared_future<void> committed = outcome.get_future();
+    };
+
+    /// Undoes `work` alone when it throws, and returns what it threw.
+    std::exception_ptr Attempt(const std::function<void()>& work);
     SQLite::Statement& Prepare(Sql sql);
     static void Bind(SQLite::Statement& statement, int index, std::int64_t number);
     static void Bind(SQLite::Statement& statement, int index, const std::string& text);
 
     std::mutex _turn;
+    std::atomic<int> _queuing = 0;
+    Batch _batch;
     std::unique_ptr<SQLite::Database> _connection;
     std::map<const char*, std::unique_ptr<SQLite::Statement>> _prepared;
 };

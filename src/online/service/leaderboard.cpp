@@ -24,10 +24,10 @@ std::optional<Place> FindPlace(Store& store, PlayerKey player) {
 }
 
 void Tally(Store& store, int shift, Place place, int change) {
-    const auto players = store.Number(
-        "INSERT INTO tallies VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET players = players + ?3 RETURNING players",
-        shift, place >> shift, change);
-    if (players == 0) store.Run("DELETE FROM tallies WHERE shift = ? AND prefix = ?", shift, place >> shift);
+    const Place prefix = place >> shift;
+    store.Run("INSERT INTO tallies VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET players = players + ?3", shift, prefix,
+              change);
+    if (change < 0) store.Run("DELETE FROM tallies WHERE shift = ? AND prefix = ? AND players = 0", shift, prefix);
 }
 
 int CountAhead(Store& store, Place place) {
