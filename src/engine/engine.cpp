@@ -51,7 +51,7 @@ bool Engine::Step() {
 
 void Engine::Run() {
     for (auto due = Time::now(); Step();) {
-        if (_minimised) _window.WaitForEvent(250ms);
+        if (_minimised) std::this_thread::sleep_for(100ms);
         // Where presenting waits for the display this sleeps little or not at all; where it does not, this sets the
         // pace.
         due = std::max(due + _window.FramePeriod() * 98 / 100, Time::now());

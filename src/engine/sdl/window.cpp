@@ -145,11 +145,20 @@ struct Window::State {
         }
     }
 
+    void Follow(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) closing = true;
+        if (event.type != SDL_WINDOWEVENT) return;
+        const Uint8 change = event.window.event;
+        if (change == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+        if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
+    }
+
     VideoSystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Device device;
     std::optional<Rect> typingArea;
     bool closing = false;
+    bool minimised = false;
 };
 
 Window::Window(const Options& options) : _state(std::make_unique<State>(options)) {}
@@ -168,19 +177,15 @@ void Window::SetIcon(const Picture& icon) { SDL_SetWindowIcon(_state->window.get
 std::vector<InputEvent> Window::TakeEvents() {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) _state->closing = true;
+        _state->Follow(event);
         if (auto translated = _state->Translate(event)) events.push_back(std::move(*translated));
     }
     return events;
 }
 
-void Window::WaitForEvent(std::chrono::milliseconds longest) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
-}
-
 bool Window::IsClosing() const { return _state->closing; }
 
-bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::IsMinimised() const { return _state->minimised; }
 
 void Window::SetTypingArea(std::optional<Rect> area) {
     if (area == _state->typingArea) return;

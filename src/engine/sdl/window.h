@@ -35,8 +35,6 @@ public:
     void SetIcon(const Picture& icon);
 
     std::vector<InputEvent> TakeEvents();
-    /// Returns when there is an event, or after `longest`.
-    void WaitForEvent(std::chrono::milliseconds longest);
     bool IsClosing() const;
     bool IsMinimised() const;
     /// Turns typing on, with an input method's candidates beside that part of the screen, or off.

@@ -1,0 +1,94 @@
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "core/notifications/notification_center.h"
+#include "core/settings/game_constant.h"
+#include "core/settings/names.h"
+#include "data/model/game_data.h"
+#include "data/rules/collection_rules.h"
+#include "engine/ui/scroll_view.h"
+#include "play/fixture/running_game.h"
+#include "screen/framework/mono_popup_root.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace plinth {
+namespace {
+
+/// A new game on the home screen, past the tutorial.
+struct AtHome {
+    AtHome() {
+        game.WaitForScene(SceneName::Home);
+        MonoPopupRoot::Instance().PopSubPanel();
+        TheProfile().Tutorial = 2;
+        game.Wait(1);
+        game.Look();
+    }
+
+    void Frame() {
+        game.Frames();
+        game.TheEngine().Draw();
+        game.TheWindow().ReadPixels();
+    }
+
+    LogCapture quiet;
+    TemporaryFolder folder;
+    RunningGame game{TestOptions(folder.Path())};
+};
+
+void HomeFrame(benchmark::State& state) {
+    AtHome home;
+    for ([[maybe_unused]] auto frame : state) home.Frame();
+}
+BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime()->MeasureProcessCPUTime();
+
+/// Runs to and fro over the whole belt, a statue in every few frames.
+void BeltScrollFrame(benchmark::State& state) {
+    AtHome home;
+    TheProfile().ClearCard();
+    constexpr int kKinds = GameConstant::CARD_ENTRY_MAX - GameConstant::CARD_ENTRY_MIN + 1;
+    for (int i = 0; i < state.range(); ++i)
+        GameHelper::CreateCardToProfile(GameConstant::CARD_ENTRY_MIN + i % kKinds, 1, true);
+    Post(NotificationName::NotifyStatueNumber);
+    home.game.Tap("ClickTip");
+    home.game.Wait(1);
+
+    const auto& belt = *home.game.Get("StatueBeltPanel").FindBelow<engine::ScrollView>();
+    float step = -60;
+    for ([[maybe_unused]] auto frame : state) {
+        const float wanted = belt.Content().position.x += step;
+        home.Frame();
+        if (belt.Content().position.x != wanted) step = -step;
+    }
+    state.SetLabel("target: the same for 10 statues and for 5,000");
+}
+BENCHMARK(BeltScrollFrame)->Arg(10)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(300);
+
+void Minimised(benchmark::State& state) {
+    AtHome home;
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    SDL_PushEvent(&event);
+
+    constexpr std::chrono::seconds kSpan{3};
+    const std::clock_t before = std::clock();
+    for ([[maybe_unused]] auto once : state) {
+        const std::jthread closer([&] {
+            std::this_thread::sleep_for(kSpan);
+            SDL_Event quit{SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+        home.game.TheEngine().Run();
+    }
+    state.counters["processor_percent"] = 100.0 * (std::clock() - before) / CLOCKS_PER_SEC / kSpan.count();
+    state.SetLabel("target: no processor use");
+}
+BENCHMARK(Minimised)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace plinth
+
+BENCHMARK_MAIN();
