@@ -84,10 +84,12 @@ protected:
 
     void PressKey(Key key) { driver.Send({.kind = Kind::Key, .key = key}); }
     /// The lines that a text breaks into in a box of that width.
-    static std::vector<std::u32string> LinesOf(std::string_view text, float width) {
+    static std::vector<std::u32string> LinesOf(std::string_view text, float width,
+                                               TextFormat::Align align = TextFormat::Align::Left) {
         std::vector<std::u32string> lines;
         float baseline = INFINITY;
-        const TextFormat format{.size = 100, .wrap = true, .shrink = false};
+        TextFormat format{.size = 100, .wrap = true, .shrink = false};
+        format.align = align;
         for (const auto& letter : TextLayout::Of(text, format, {{}, {width, 0}}, Fonts::Current()).letters) {
             if (std::exchange(baseline, letter.pen.y) != letter.pen.y) lines.emplace_back();
             if (letter.character > U' ') lines.back() += letter.character;
@@ -209,6 +211,7 @@ TEST_F(InterfaceTest, LayoutsPlaceOnlyWhatIsShown) {
 
 TEST_F(InterfaceTest, TextBreaksShrinksAndReadsTagsOnlyWhenAsked) {
     EXPECT_THAT(LinesOf("one two three\nx", 420), ElementsAre(U"onetwo", U"three", U"x"));
+    EXPECT_THAT(LinesOf("一二三四五六", 530, TextFormat::Align::Centre), ElementsAre(U"一二三", U"四五六"));
     EXPECT_THAT(LinesOf("一二三，四（五）", 330), ElementsAre(U"一二", U"三，四", U"（五）"));
 
     Text& label = driver.Get<Text>("Grey/Label");

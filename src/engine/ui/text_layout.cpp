@@ -104,6 +104,17 @@ Lines BreakLines(std::span<Letter> letters, float room) {
     return result;
 }
 
+/// As many lines, as narrow as they can be, so that none is left with a stray word or character.
+Lines Balanced(std::span<Letter> letters, Lines broken) {
+    while (broken.lines.size() > 1) {
+        Lines narrower = BreakLines(letters, broken.widest - kSlack);
+        if (narrower.lines.size() > broken.lines.size() || narrower.splitsWord || narrower.widest >= broken.widest)
+            break;
+        broken = std::move(narrower);
+    }
+    return broken;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const Rect& box, Fonts& fonts) {
@@ -118,6 +129,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
         const bool tooWide = broken.splitsWord || (room.x > 0 && layout.extent.x > room.x + kSlack);
         const bool tooHigh = layout.lines > 1 && room.y > 0 && layout.extent.y > room.y + kSlack;
         if (!format.shrink || !(tooWide || tooHigh) || layout.size <= format.size * kSmallestShrink) break;
+    }
+    if (format.wrap && format.align == TextFormat::Align::Centre) {
+        broken = Balanced(layout.letters, std::move(broken));
+        layout.extent.x = broken.widest * layout.size;
     }
 
     const Vec2 lean = Vec2{static_cast<float>(format.align), static_cast<float>(format.verticalAlign)} / 2;
