@@ -69,6 +69,25 @@ TEST_P(OptionsInEachLanguage, ANameIsTrimmedAndCheckedBeforeItIsSent) {
     EXPECT_FALSE(game->Sees("RenamePopup"));
 }
 
+TEST_F(OptionsTest, ARenameThatFailsSaysSoAndKeepsItsDialog) {
+    LaunchOptions options = TestOptions(folder.Path());
+    options.backendUrl = "http://127.0.0.1:1";
+    game.emplace(options);
+    game->TheEngine().frameEnded.Connect([] { GlobalNetwork::Instance()->WaitForAnswers(); });
+    game->WaitForScene(SceneName::Home);
+    SkipTutorial();
+
+    Open("TopPanel/Options");
+    Open("RenameButton");
+    game->Type("Marigold");
+    Open("ConfirmButton");
+    EXPECT_EQ(Hint(), LocalText::HINT_RENAME_FAILED());
+    EXPECT_TRUE(game->Get<engine::Button>("ConfirmButton").interactable);
+    EXPECT_NE(TheProfile().UserName, "Marigold");
+    Quit();
+    std::erase_if(log.errors, [](const std::string& error) { return error.starts_with("Backend:"); });
+}
+
 TEST_P(OptionsInEachLanguage, DeletingTheProfileAsksFirst) {
     Open("TopPanel/Options");
     Open("DeleteButton");
