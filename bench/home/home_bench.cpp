@@ -66,7 +66,13 @@ void BeltScrollFrame(benchmark::State& state) {
     }
     state.SetLabel("target: the same for 10 statues and for 5,000");
 }
-BENCHMARK(BeltScrollFrame)->Arg(10)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(300);
+BENCHMARK(BeltScrollFrame)
+    ->Arg(10)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(300);
 
 void Minimised(benchmark::State& state) {
     AtHome home;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "screen/battle/battle_result.h"
+#include "screen/battle/damage_meter_item.h"
 #include "screen/battle/hud_floating_text.h"
 #include "screen/battle/mono_decoration.h"
 #include "screen/battle/mono_long_road.h"
@@ -16,6 +17,7 @@ namespace plinth {
 void RegisterBattleComponents() {
     using engine::RegisterComponent;
     RegisterComponent<BattleResult>("BattleResult");
+    RegisterComponent<DamageMeterItem>("DamageMeterItem");
     RegisterComponent<HudFloatingText>("HudFloatingText");
     RegisterComponent<HudUnitBar>("HudUnitBar");
     RegisterComponent<MonoDecoration>("MonoDecoration");

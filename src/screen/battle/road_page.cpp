@@ -80,6 +80,7 @@ void RoadPage::Describe(Fields& fields) {
     fields.Link("BigStar", _bigStar);
     fields.Link("MusicSource", _musicSource);
     fields.Action("Fight", [this] { Fight(); });
+    fields.Action("recordingStartedEvent", [this] { Fight(); });
     fields.Action("Skip", [this] { Skip(); });
     fields.Action("Exit", [] { Exit(); });
 }
