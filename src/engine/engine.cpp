@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
@@ -11,8 +13,19 @@
 #include "engine/ui/text_field.h"
 
 namespace plinth::engine {
+namespace {
 
 using namespace std::chrono_literals;
+
+/// Left to itself, the allocator stops giving blocks of a picture's size back to the system once it has seen a few, and
+/// the sheets of every battle then leave holes in the heap: 100 MB of them over a hundred battles.
+void GiveLargeBlocksBack() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
 
 void RegisterEngineComponents() {
     RegisterComponent<AudioSource>("AudioSource");
@@ -33,7 +46,10 @@ void RegisterEngineComponents() {
     RegisterComponent<TouchArea>("TouchArea");
 }
 
-Engine::Engine(Window& window, AssetSource& assets) : _window(window), _stage(assets) { RegisterEngineComponents(); }
+Engine::Engine(Window& window, AssetSource& assets) : _window(window), _stage(assets) {
+    GiveLargeBlocksBack();
+    RegisterEngineComponents();
+}
 
 bool Engine::Step() {
     TakeEvents();
