@@ -6,6 +6,11 @@ from effects.motifs import ease_out, phase, swell
 from effects.vector import INK, cloud, disc, edged, glow, group, line, oval, path, polar, star
 
 
+def smash(t):
+    return group(m.ring(t, 105, m.FIRE, 24, 1), m.flash(phase(t, -.05, .8), 115, m.FIRE, 10),
+                 m.debris(t, 140, m.gold_star(), 5, spin=160, size=1.1))
+
+
 def thunder_clap(t):
     bolt = path('M0-6 42-20 38-4 84-18 76-3 120 0 62 14 68 0 24 16 28 2Z', '#fff', **edged(3.5, '#3a8cf0'))
     bolts = [
@@ -45,6 +50,20 @@ def shield_block(t):
                  group(shield, size=.65 + .3 * swell(t, .2), opacity=1 - phase(t, .6, 1.05)))
 
 
+def spear_thrust(t):
+    tip, width = 70 + 170 * ease_out(t), 26 * swell(t, .2)
+    tail = 200 * t * t
+
+    def streak(w):
+        return f'M{tail} 0L{tip - 55} {-w * .5}L{tip - 64} {-w}L{tip} 0L{tip - 64} {w}L{tip - 55} {w * .5}Z'
+
+    waves = [
+        group(m.ring(phase(t, i * .12, .8 + i * .1), 46 - 8 * i, m.GOLD, 14, 1), at=(75 + 55 * i, 0), size=(.4, 1))
+        for i in range(2)
+    ]
+    return group(waves, path(streak(width), m.GOLD[2], **edged(3, m.GOLD[0])), path(streak(width * .45), '#fff'))
+
+
 def charge_trail(t):
     puffs = [(-35 - 170 * age, side * (14 + 22 * age), 27 * swell(age, .3)) for side in (-1, 1) for i in range(4)
              for age in [(i + t + side * .25) / 4 % 1]]
@@ -71,6 +90,14 @@ def howl(t):
                  group(paw, at=(0, -14 * t), size=1.15 * swell(t)))
 
 
+def bite(t):
+    gap = 34 * (1 - ease_out(phase(t, 0, .45)))
+    jaw = path('M-46-8Q0-50 46-8L36 14 26-12 14 2 0-16-14 2-26-12-36 14Z', '#fff', **edged(3, m.ICE[0]))
+    return group(m.rays(phase(t, .35, 1), 85, m.ICE, 6),
+                 group(group(jaw, at=(0, -gap - 8)), group(jaw, at=(0, gap + 8), size=(.86, -.86)),
+                       opacity=1 - phase(t, .65, 1.1)))
+
+
 def ambush_smoke(t):
     eye = path('M10 4 40-12Q38 12 10 4Z', '#ffe45c', **edged(2, m.SHADOW[0]))
     return group(m.billow(t, 130, m.SHADOW, 9),
@@ -87,6 +114,16 @@ def frost(t):
 
 def ice_hit(t):
     return m.flash(phase(t, -.1, .7), 62, m.ICE, 6) + m.debris(t, 88, m.shard(m.ICE), 7, size=.8)
+
+
+def muzzle_flash(t):
+    return group(group(m.billow(t, 44, m.SMOKE, 6), at=(35 + 45 * t, 0)),
+                 group(m.flash(phase(t, -.15, .6), 50, m.GOLD, 7), at=(46, 0), size=(1.45, .75)))
+
+
+def ricochet(t):
+    return group(m.ring(t, 58, m.SHADOW[1:] + ('#fff', ), 14, 1), m.rays(t, 95, m.SPIRIT, 7),
+                 group(m.twinkle(m.SPIRIT), turn=90 * t, size=2.7 * swell(t)))
 
 
 def critical_slash(t):
@@ -115,11 +152,10 @@ def fire_blast(t):
 
 
 def bloodlust(t):
-    teeth = [group(path('M66-13 92 0 66 13Z', m.RAGE[2], **edged(2.5, m.RAGE[0])), turn=45 * (i + t)) for i in range(8)]
-    return group(
-        group(glow(95, m.RAGE[1], .55), teeth, disc(0, 0, 64, 'none', stroke=m.RAGE[0], stroke_width=12),
-              disc(0, 0, 64, 'none', stroke=m.RAGE[2], stroke_width=7), size=(1, .62)),
-        m.rising(t, m.chevron(m.RAGE), 58, 170, 3, size=.85))
+    """Golden and open in the middle: a red ring would pass for the red side's."""
+    tooth = path('M80-15 112 0 80 15Q85 0 80-15Z', m.GOLD[2], **edged(3, m.GOLD[0]))
+    return group(group([group(tooth, turn=36 * (i + t)) for i in range(10)], size=(1, m.GROUND)),
+                 m.rising(t, m.chevron(m.GOLD), 72, 190, 2, size=1.15))
 
 
 def blood_drain(t):
@@ -139,15 +175,20 @@ def snow_burst(t):
 
 # Name: (drawing, number of frames).
 SEQUENCES = {
+    'Smash': (smash, 8),
     'ThunderClap': (thunder_clap, 10),
     'Heal': (heal, 10),
     'Frenzy': (frenzy, 8),
     'ShieldBlock': (shield_block, 8),
+    'SpearThrust': (spear_thrust, 6),
     'ChargeTrail': (charge_trail, 8),
     'Howl': (howl, 10),
+    'Bite': (bite, 6),
     'AmbushSmoke': (ambush_smoke, 10),
     'Frost': (frost, 8),
     'IceHit': (ice_hit, 6),
+    'MuzzleFlash': (muzzle_flash, 6),
+    'Ricochet': (ricochet, 6),
     'CriticalSlash': (critical_slash, 8),
     'MeteorBlast': (meteor_blast, 10),
     'Bloodlust': (bloodlust, 8),

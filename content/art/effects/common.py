@@ -1,7 +1,7 @@
 """Frame sequences that belong to no one ability: each is drawn as a function of its progress."""
 from effects import motifs as m
 from effects.motifs import phase, swell
-from effects.vector import glow, group, oval, path
+from effects.vector import disc, edged, glow, group, oval, path
 
 
 def pillar_of_light(t, tones):
@@ -46,6 +46,11 @@ def stun(t):
                  [group(m.gold_star(), at=place, turn=72 * t, size=.75 + place[1] / 90) for place in stars])
 
 
+def spirit_hit(t):
+    mote = disc(0, 0, 7, m.SPIRIT[3], **edged(3, m.SPIRIT[1]))
+    return m.ring(t, 62, m.SPIRIT, 16, 1) + m.flash(phase(t, -.1, .7), 58, m.SPIRIT, 6) + m.debris(t, 85, mote, 6)
+
+
 # Name: (drawing, number of frames).
 SEQUENCES = {
     'Birth': (birth, 10),
@@ -54,4 +59,5 @@ SEQUENCES = {
     'NexusBlast': (nexus_blast, 12),
     'Burst': (burst, 10),
     'Stun': (stun, 8),
+    'SpiritHit': (spirit_hit, 6),
 }

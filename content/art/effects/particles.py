@@ -20,7 +20,7 @@ def stain(seed):
 
 
 def side_ring():
-    return group(disc(0, 0, 50, '#fff', opacity=.22), disc(0, 0, 50, 'none', stroke='#555', stroke_width=11,
+    return group(disc(0, 0, 50, '#fff', opacity=.34), disc(0, 0, 50, 'none', stroke='#555', stroke_width=11,
                                                            opacity=.55),
                  disc(0, 0, 50, 'none', stroke='#fff', stroke_width=7), size=(2, 2 * m.GROUND))
 

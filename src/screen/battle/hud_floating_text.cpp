@@ -20,6 +20,12 @@ constexpr float kFullScale = 1 / GameConstant::PIXELS_PER_METER;
 /// In front of the health bars of the nearest units.
 constexpr int kOrder = 1;
 
+/// Pure red is too dark to be read against ink.
+Color OutlineFor(Color color) {
+    const float brightness = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
+    return Color::Unpack(brightness < 0.5f ? 0xFFF3D6FF : 0x1D1A30FF);
+}
+
 }  // namespace
 
 void HudFloatingText::Describe(Fields& fields) { fields.Link("Text", _text, "."); }
@@ -28,6 +34,7 @@ void HudFloatingText::Play(Vec2 start, std::string_view text, int fontSize, Colo
     _text->SetText(text);
     _text->size = static_cast<float>(fontSize);
     _text->color = fontColor;
+    _text->outline = OutlineFor(fontColor);
     _text->order = kOrder;
 
     Object().SetWorldPosition(start);

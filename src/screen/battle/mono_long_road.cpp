@@ -19,6 +19,7 @@
 #include "engine/tween/animate.h"
 #include "screen/battle/hud_floating_text.h"
 #include "screen/battle/mono_unit.h"
+#include "screen/battle/strike_fx.h"
 #include "screen/effects/frames_animation.h"
 #include "screen/effects/sprite_animation_library.h"
 #include "screen/effects/sprite_particle_system.h"
@@ -60,7 +61,9 @@ void EntityEnterState(const Entity& entity) {
 }
 
 void UnitAttack(const Notification& shot) {
-    PlayOneOf(shot.Sender<Entity>().As<Unit>()->TableData().AttackSound, GameConstant::SOUND_PRIORITY_UNIT_ATTACK);
+    const Unit& attacker = *shot.Sender<Entity>().As<Unit>();
+    PlayOneOf(attacker.TableData().AttackSound, GameConstant::SOUND_PRIORITY_UNIT_ATTACK);
+    StrikeFX::ShowAttack(attacker);
 }
 
 void AbilityCast(const NotifyAbilityCast& cast) {
@@ -192,6 +195,7 @@ void MonoLongRoad::PostDamageApply(const DamageEffect& damage) {
 
     const Unit* attacker = damage.Attacker();
     if (!attacker) return;
+    StrikeFX::ShowHit(*attacker, damage);
     const UnitTableData& row = attacker->TableData();
     BattleStatistics::Instance().RecordDamage(attacker->Owner(), row.Entry, attacker->ID(), damage.FinalDamage());
     PlaySound(BattleHelper::GetImpactSoundName(row.WeaponType, target.TableData().ArmorType),
