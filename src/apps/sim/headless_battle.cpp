@@ -40,7 +40,7 @@ FightResult RunBattle() {
     return {BattleQueue::Instance().Result(), ticks};
 }
 
-FightResult FightPractice(Agent blue, Agent red, int seed) {
+void SetUpPractice(Agent blue, Agent red, int mapEntry, int seed) {
     blue.Alliance = kAlliance::Blue;
     blue.OracleID = GameData::Instance().OracleID = kOracleID::Oracle1;
     red.Alliance = kAlliance::Red;
@@ -50,7 +50,11 @@ FightResult FightPractice(Agent blue, Agent red, int seed) {
     queue.Init(BattleQueueMode::CloseFight);
     queue.AddBlue(std::move(blue));
     queue.AddRed(std::move(red));
-    BattleCore::Instance().Init(BattleMode::Practice, 0, seed);
+    BattleCore::Instance().Init(BattleMode::Practice, mapEntry, seed);
+}
+
+FightResult FightPractice(Agent blue, Agent red, int seed) {
+    SetUpPractice(std::move(blue), std::move(red), 0, seed);
     return RunBattle();
 }
 

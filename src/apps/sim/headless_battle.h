@@ -28,7 +28,9 @@ Agent AgentFromShareCode(std::string_view code);
 /// ready. The field stays as it ends.
 FightResult RunBattle();
 
-/// Fights one practice round, whatever sides the two agents had. It needs the tables, and no profile.
+/// Sets up one practice round, whatever sides the two agents had. It needs the tables, and no profile.
+void SetUpPractice(Agent blue, Agent red, int mapEntry, int seed);
+/// Sets one up and runs it.
 FightResult FightPractice(Agent blue, Agent red, int seed);
 
 }  // namespace plinth::sim

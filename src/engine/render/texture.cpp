@@ -4,6 +4,13 @@
 #include "engine/render/png_reader.h"
 
 namespace plinth::engine {
+namespace {
+
+int decodingsBegun = 0;
+
+}  // namespace
+
+int Texture::DecodingsBegun() { return decodingsBegun; }
 
 Texture::Texture(std::string name, const SharedBytes& png) : Texture(std::move(name), png, PngReader(png.view)) {}
 
@@ -11,13 +18,17 @@ Texture::Texture(std::string name, const SharedBytes& png, const PngReader& head
     : Surface(Kind::Fixed, header.Width(), header.Height()), _name(std::move(name)), _png(png) {}
 
 void Texture::Prepare(Detail detail) {
+    ++decodingsBegun;
     _preparedDetail = detail;
     _prepared = std::async(std::launch::async, &Texture::Decode, this, detail);
 }
 
 Picture Texture::TakePicture(Detail detail) {
     std::future<Picture> prepared = std::move(_prepared);
-    return prepared.valid() && _preparedDetail == detail ? prepared.get() : Decode(detail);
+    if (prepared.valid() && _preparedDetail == detail) return prepared.get();
+
+    ++decodingsBegun;
+    return Decode(detail);
 }
 
 bool Texture::IsPictureReady(Detail detail) {

@@ -17,6 +17,9 @@ public:
     /// Throws DataError when the file does not begin as a PNG.
     Texture(std::string name, const SharedBytes& png);
 
+    /// How many pictures have been sent to be decoded since the program started: for benchmarks.
+    static int DecodingsBegun();
+
     /// Begins to decode on another thread, so that TakePicture has little or nothing to wait for.
     void Prepare(Detail detail);
     /// The pixels, with their edges bled. A file that turns out to be bad is logged and gives one clear pixel.

@@ -1,0 +1,349 @@
+#include <fmt/core.h>
+
+#include "apps/sim/headless_battle.h"
+#include "apps/sim/trace_recorder.h"
+#include "base/text.h"
+#include "battle/core/battle_clock.h"
+#include "battle/core/battle_core.h"
+#include "battle/core/battle_object.h"
+#include "battle/core/battle_queue.h"
+#include "battle/core/battle_statistics.h"
+#include "battle/core/launch.h"
+#include "core/settings/switches.h"
+#include "core/tables/economy_rows.h"
+#include "core/tables/local_text.h"
+#include "data/model/access_key.h"
+#include "data/rules/streak_rules.h"
+#include "play/fixture/menu_test.h"
+#include "play/fixture/parade.h"
+#include "screen/battle/hud_floating_text.h"
+#include "screen/battle/mono_troop.h"
+
+namespace plinth {
+namespace {
+
+using engine::Vec2;
+using testing::Contains;
+
+/// A spot of the road with no control over it.
+constexpr Vec2 kOpenRoad{0, 300};
+
+BattleCoreState State() { return BattleCore::Instance().State(); }
+const LadderTableData& Grade() { return GetRow<LadderTableData>(TheProfile().Grade); }
+
+template <class Base>
+class OnTheRoad : public Base {
+protected:
+    using Base::game;
+
+    void AwaitPrompt() {
+        game->WaitForScene(SceneName::Road);
+        game->WaitUntil([&] { return game->Sees("PromptPanel"); });
+    }
+
+    void TapToStart() {
+        AwaitPrompt();
+        game->TapAt(kOpenRoad);
+        ASSERT_EQ(State(), BattleCoreState::Fighting);
+    }
+
+    /// Lets the troops trade some blows, then settles the round, whatever the tables make of the two sides.
+    void Decide(kAlliance winner) {
+        const auto hasStruck = [](kOracleID side) { return !BattleStatistics::Instance().GetDamage(side).empty(); };
+        game->WaitUntil([&] { return hasStruck(kOracleID::Oracle1) && hasStruck(kOracleID::Oracle2); }, 30);
+        ASSERT_EQ(State(), BattleCoreState::Fighting);
+        BattleObject::Instance().Units()[winner == kAlliance::Blue ? 1 : 0]->SetHealth(0);
+        game->WaitUntil([] { return State() != BattleCoreState::Fighting; });
+    }
+
+    void AwaitResult() {
+        game->WaitUntil([&] { return game->Sees("WinOrLose"); }, 120);
+        game->Wait(1);
+    }
+
+    void ExitToHome() {
+        game->Tap("ExitButton");
+        game->WaitForScene(SceneName::Home);
+        EXPECT_EQ(game->TheStage().timeScale, 1);
+    }
+
+    void OpenLadderOfThreeKeepers() {
+        while (Grade().KeeperNumber != 3) ++TheProfile().Grade;
+        this->Open("GameModesPanel/Ladder");
+    }
+
+    template <class T>
+    std::vector<T*> Showing() {
+        auto found = game->TheStage().Root().template FindAll<T>();
+        std::erase_if(found, [](const T* component) { return !component->IsRunning(); });
+        return found;
+    }
+};
+
+using RoadTest = OnTheRoad<MenuTest>;
+using RoadInEachLanguage = OnTheRoad<MenuInEachLanguage>;
+INSTANTIATE_TEST_SUITE_P(, RoadInEachLanguage, kBothLanguages);
+
+TEST_P(RoadInEachLanguage, AMatchIsWonRepeatedAndFollowedByOneThatIsLost) {
+    TheProfile().WinStreak = 2;
+    game->Tap("GameModesPanel/Match");
+    game->WaitForScene(SceneName::Road);
+    game->Wait(0.5f);
+    EXPECT_EQ(TextOf("Round"), LocalText::READY_TO_FIGHT());
+    EXPECT_EQ(TextOf("WinLoseTip"), LocalText::WIN_STREAK_TIP(2));
+    game->TapAt(kOpenRoad);
+    EXPECT_EQ(State(), BattleCoreState::Formating);
+
+    AwaitPrompt();
+    game->Wait(1.8f);
+    Screenshot("match-ready");
+    game->Press(game->Centre("WinStreakLine/Prize"));
+    game->Wait(0.3f);
+    EXPECT_THAT(TextOf("IconTips/Title"), testing::StartsWith("3"));
+    Screenshot("match-prize");
+    game->Release();
+    EXPECT_FALSE(game->Sees("IconTips"));
+    EXPECT_EQ(State(), BattleCoreState::Ready);
+
+    TapToStart();
+    EXPECT_FALSE(game->Sees("NextButton"));
+    Decide(kAlliance::Blue);
+    AwaitResult();
+    EXPECT_EQ(TextOf("WinOrLose"), LocalText::WORD_VICTORY());
+    EXPECT_EQ(TextOf("Report"), std::to_string(3 * Grade().WinScore));
+    EXPECT_EQ(TextOf("WinStreakBonus"), LocalText::WIN_STREAK_BONUS(3));
+    EXPECT_THAT(game->heard, Contains("ui_battle_win.wav"));
+    Screenshot("match-won");
+
+    game->Tap("RepeatButton");
+    EXPECT_EQ(TextOf("WinLoseTip"), LocalText::WORD_REPLAY());
+    EXPECT_FALSE(game->Sees("WinStreakLine"));
+    TapToStart();
+    Decide(kAlliance::Blue);
+    AwaitResult();
+    EXPECT_EQ(TextOf("Report"), LocalText::REPLAY_ENDS());
+    EXPECT_FALSE(game->Sees("StreakBadge"));
+    EXPECT_EQ(TheProfile().WinStreak, 3);
+
+    game->Tap("PopupRoot/NextButton");
+    TapToStart();
+    Decide(kAlliance::Red);
+    AwaitResult();
+    EXPECT_EQ(TextOf("WinOrLose"), LocalText::WORD_DEFEAT());
+    EXPECT_EQ(TextOf("Report"), std::to_string(-Grade().WinScore));
+    game->Tap("RedTab");
+    game->Wait(1);
+    EXPECT_EQ(TextOf("Row0/Damage"),
+              std::to_string(BattleStatistics::Instance().GetDamage(kOracleID::Oracle2)[0].Damage));
+    Screenshot("match-lost");
+
+    ExitToHome();
+    EXPECT_EQ(TheProfile().Records.size(), 2U);
+}
+
+TEST_F(RoadTest, ASkipIsPaidForAndSavedOrRefused) {
+    game->Tap("GameModesPanel/Match");
+    AwaitPrompt();
+    const int price = Grade().SkipNeedGem;
+    EXPECT_EQ(TextOf("SkipPrice"), std::to_string(price));
+
+    TheProfile().SetGem(price - 1);
+    game->Tap("NextButton");
+    EXPECT_EQ(Hint(), LocalText::HINT_GEM_NOT_ENOUGH());
+    EXPECT_EQ(State(), BattleCoreState::Ready);
+
+    std::vector<std::string> saved;
+    Subscriptions saves;
+    saves.On<std::string>(NotificationName::NotifySaveProfile, [&](const std::string& part) { saved.push_back(part); });
+    TheProfile().SetGem(price + 5);
+    game->Tap("NextButton");
+    EXPECT_THAT(saved, Contains(AccessKey::Base));
+    EXPECT_EQ(State(), BattleCoreState::Formating);
+    EXPECT_FALSE(game->Sees("PromptPanel"));
+
+    // Not while the new opponent is still arriving.
+    game->Tap("NextButton");
+    EXPECT_EQ(TheProfile().Gem(), 5);
+    TapToStart();
+}
+
+TEST_F(RoadTest, AHeldFingerDoublesTheSpeedAndTheBackButtonEndsTheStreak) {
+    TheProfile().WinStreak = 5;
+    game->Tap("GameModesPanel/Match");
+    TapToStart();
+    const auto ticksInASecond = [&] {
+        const int before = BattleClock::Tick();
+        game->Wait(1);
+        return BattleClock::Tick() - before;
+    };
+    game->Press(kOpenRoad);
+    EXPECT_NEAR(ticksInASecond(), 110, 2);
+    game->Release();
+    EXPECT_NEAR(ticksInASecond(), 55, 2);
+
+    game->Tap("BackButton");
+    game->WaitForScene(SceneName::Home);
+    EXPECT_EQ(TheProfile().WinStreak, 0);
+    EXPECT_EQ(State(), BattleCoreState::Idle);
+}
+
+TEST_F(RoadTest, ALadderDuelPassesAGate) {
+    OpenLadderOfThreeKeepers();
+    game->Tap("Keeper1");
+    game->Tap("SoloButton");
+    TapToStart();
+    EXPECT_EQ(TextOf("WinLoseTip"), LocalText::WORD_DUEL());
+    EXPECT_FALSE(game->Sees("WinStreakLine"));
+
+    Decide(kAlliance::Blue);
+    game->Wait(0.8f);
+    EXPECT_TRUE(game->Sees("BigStar"));
+    Screenshot("duel-star");
+    AwaitResult();
+    EXPECT_FALSE(game->Sees("ReportArea"));
+    EXPECT_FALSE(game->Sees("RepeatButton"));
+    Screenshot("duel-won");
+    ExitToHome();
+    EXPECT_EQ(TheProfile().GradeGates, 0b010);
+}
+
+TEST_P(RoadInEachLanguage, ALadderSeriesFightsOnByItselfAndEndsInATally) {
+    OpenLadderOfThreeKeepers();
+    game->Tap("BatchButton");
+    TapToStart();
+    Decide(kAlliance::Blue);
+
+    for (const auto& [round, winner] : {std::pair(2, kAlliance::Red), std::pair(3, kAlliance::Blue)}) {
+        game->WaitUntil([] { return State() == BattleCoreState::Formating; });
+        game->Wait(0.5f);
+        EXPECT_EQ(TextOf("Round"), LocalText::ROUND_NUMBER(round));
+        game->WaitUntil([&] { return State() == BattleCoreState::Fighting; });
+        game->Wait(1.5f);
+        Screenshot("series-round");
+        Decide(winner);
+    }
+    AwaitResult();
+    EXPECT_EQ(TextOf("Report"), LocalText::WIN_AND_LOSE(2, 1));
+    EXPECT_FALSE(game->Sees("Statistics"));
+    EXPECT_THAT(game->heard, Contains("ui_round_switch.wav").Times(2));
+    Screenshot("series-tally");
+    ExitToHome();
+    EXPECT_EQ(TheProfile().GradeGates, 0b101);
+}
+
+TEST_F(RoadTest, PracticeRunsToItsEndWithoutNumbersAndChangesNothing) {
+    Switches::DamageFloating = false;
+    *TheProfile().GetDeck(1) = *TheProfile().GetDeck(0);
+    Open("TopPanel/Practices");
+    game->Tap("StartButton");
+    TapToStart();
+    EXPECT_EQ(TextOf("RedSide/Name"), "Team Two");
+
+    game->Press(kOpenRoad);
+    game->WaitUntil([] { return State() == BattleCoreState::End; }, 120);
+    game->Release();
+    EXPECT_THAT(Showing<HudFloatingText>(), testing::IsEmpty());
+    AwaitResult();
+    EXPECT_TRUE(game->Sees("Row0"));
+    EXPECT_THAT(Showing<MonoTroop>(), testing::IsEmpty());
+    ExitToHome();
+    EXPECT_TRUE(TheProfile().Records.empty());
+}
+
+/// The simulator waits for no tap, so its last troops go from birth straight into the fight, at tick 202 of the parade.
+/// On the screen they become Ready first, while the clock stands.
+std::string WithoutTheWaitForTheTap(std::string_view trace) {
+    std::string kept;
+    for (const std::string_view line : Split(trace, '\n')) {
+        const bool becameReady = line.starts_with("202 state ") && line.ends_with(" 8");
+        if (!line.empty() && !becameReady) kept += fmt::format("{}\n", line);
+    }
+    return kept;
+}
+
+TEST_F(RoadTest, WatchingChangesNothingAtAnySpeedOrFrameRate) {
+    sim::TraceRecorder trace;
+    sim::FightPractice(BlueParade(), RedParade(), 0);
+    const std::string unwatched = trace.Take();
+    BattleCore::Instance().Clear();
+
+    const struct {
+        float framesASecond;
+        bool held;
+    } viewings[] = {{60, false}, {60, true}, {144, true}, {23, false}, {7, true}};
+    for (int theme = 1; const auto& [framesASecond, held] : viewings) {
+        LaunchParade(theme);
+        AwaitPrompt();
+        game->TapAt(kOpenRoad);
+        if (held) game->Press(kOpenRoad);
+        for (bool pictured = false; State() == BattleCoreState::Fighting;) {
+            game->TheEngine().Advance(1 / framesASecond);
+            if (BattleClock::Tick() > 400 && !std::exchange(pictured, true)) Screenshot(fmt::format("field-{}", theme));
+        }
+        if (held) game->Release();
+        AwaitResult();
+        if (theme++ == 1) Screenshot("many-kinds");
+        ExitToHome();
+
+        EXPECT_EQ(WithoutTheWaitForTheTap(trace.Take()), unwatched) << framesASecond;
+    }
+}
+
+TEST_F(RoadTest, ATroopShowsTheFacingThatIsDrawnOrItsMirrorImage) {
+    LaunchParade(1);
+    AwaitPrompt();
+    Unit& troop = *BattleObject::Instance().Units()[2];
+    const auto& body = Showing<MonoTroop>().front()->Object().Get<engine::SpriteView>();
+
+    const struct {
+        Vec3 towards;
+        const char* sector;
+        bool mirrored;
+    } cases[] = {{{0, 0, 1}, "_D0_", false},  {{1, 0, 0}, "_D4_", false}, {{0, 0, -1}, "_D8_", false},
+                 {{-1, 0, -1}, "_D6_", true}, {{-1, 0, 0}, "_D4_", true}, {{-0.3f, 0, 1}, "_D0_", false}};
+    for (const auto& [towards, sector, mirrored] : cases) {
+        troop.SetTowards(towards);
+        game->Frames(3);
+        EXPECT_THAT(body.sprite->name, testing::HasSubstr(sector)) << towards.ToString();
+        EXPECT_EQ(body.flipX, mirrored) << towards.ToString();
+    }
+}
+
+TEST_F(RoadTest, AViewMixesItsTintsAndForgetsThemAndItsHealthInThePool) {
+    LaunchParade(1);
+    AwaitPrompt();
+    const Unit& sturdy = *BattleObject::Instance().Units()[2];
+    const Unit& frail = *BattleObject::Instance().Units()[9];
+    ASSERT_GT(sturdy.Health(), frail.Health());
+
+    const AssetAddress model(AssetInfoKey::UnitTemplates, sturdy.TableData().Model);
+    auto& bar = RecycleCenter::Take<HudUnitBar>({AssetInfoKey::MiscTemplates, AssetName::HudUnitBarBlue});
+    auto& view = RecycleCenter::Take<MonoTroop>(model);
+    view.Attach(sturdy, bar, nullptr);
+    view.TheBlendColor().AddColor(1, {1, 0, 0, 0.5f});
+    view.TheBlendColor().AddColor(2, {0, 0, 1, 1});
+    EXPECT_EQ(view.TheBlendColor().Mix(), (engine::Color{0.5f, 0, 0.5f, 0.5f}));
+
+    RecycleCenter::Recycle(view.Object());
+    ASSERT_EQ(&RecycleCenter::Take<MonoTroop>(model), &view);
+    view.Attach(frail, bar, nullptr);
+    EXPECT_EQ(view.TheBlendColor().Mix(), engine::kWhite);
+}
+
+TEST_F(RoadTest, AnOpponentsNameIsOnlyText) {
+    const std::string name = "<color=#ff0000>{0} the Very Long-Winded Conqueror</color>";
+    Agent opponent = RedParade();
+    opponent.UserName = name;
+    sim::SetUpPractice(BlueParade(), opponent, 1, 0);
+    Post(NotificationName::NotifySceneLoad, SceneName::Road);
+    AwaitPrompt();
+
+    const auto& text = game->Get<engine::Text>("RedSide/Name");
+    EXPECT_EQ(text.String(), name);
+    EXPECT_FALSE(text.tags);
+    Screenshot("long-name");
+}
+
+}  // namespace
+
+}  // namespace plinth
