@@ -78,6 +78,7 @@ void RoadPage::Describe(Fields& fields) {
     fields.Link("PromptPanel", _promptPanel);
     fields.Link("BigText", _bigText);
     fields.Link("BigStar", _bigStar);
+    fields.Link("SpeedLine", _speedLine);
     fields.Link("MusicSource", _musicSource);
     fields.Action("Fight", [this] { Fight(); });
     fields.Action("recordingStartedEvent", [this] { Fight(); });
@@ -141,6 +142,7 @@ void RoadPage::Skip() {
 void RoadPage::BattleStart() {
     const bool freshMatch = BattleCore::Instance().Mode() == BattleMode::Match && BattleQueue::Instance().IsFresh();
     _nextButton->Show(freshMatch);
+    _speedLine->Show();
     _winStreakLine->Show(freshMatch || IsSeries());
 
     if (freshMatch) {
@@ -203,6 +205,7 @@ void RoadPage::BattleWinStar() {
 }
 
 void RoadPage::BattleEnd(const NotifyBattleResult& result) {
+    _speedLine->Hide();
     Timeline(*this)
         .Then(Animate::MoveY(_bottomPanel, BOTTOM_DOWN_Y, BattleEndTweenerDuration, Ease::OutCubic))
         .Call([] { Post(NotificationName::NotifyCameraZoomOut); })

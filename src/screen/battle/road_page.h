@@ -48,6 +48,7 @@ private:
     /// The prompt's words and their icon.
     engine::Ref<engine::Node> _bigText;
     engine::Ref<engine::Node> _bigStar;
+    engine::Ref<engine::Node> _speedLine;
     engine::Ref<engine::AudioSource> _musicSource;
 
     bool _newRewardLine = true;
