@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -7,10 +9,14 @@
 #include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
 #include "data/model/accessor.h"
-#include "data/rules/share_code.h"
+#include "data/model/formation_grid.h"
+#include "data/rules/card_rules.h"
+#include "data/rules/deck_rules.h"
 #include "front/home/unit_statue.h"
 #include "online/descriptor.h"
+#include "online/harness/server_process.h"
 #include "play/fixture/menu_test.h"
+#include "screen/framework/virtual_list.h"
 
 namespace plinth {
 namespace {
@@ -141,6 +147,42 @@ TEST_F(BackendsTest, AReplayAfterARestartEndsAsItsBattleDidAndChangesNothing) {
     EXPECT_EQ(WatchBattle(), fought);
     EXPECT_EQ(Parts(), before);
     EXPECT_EQ(GameData::Instance().LeaderboardScore, medals);
+}
+
+TEST_F(BackendsTest, OnePlayerFindsAnotherOnTheLeaderboardAndFightsTheirFormation) {
+    const test::ServerProcess server(folder.Path() / "server");
+    LaunchOn(server.Url(), "ada");
+    Rearrange();
+    const Agent ada = GameHelper::DeckToPlayerAgent(TheProfile().GetCurrentDeck());
+    const std::string name = TheProfile().UserName;
+    game->Tap("GameModesPanel/Match");
+    WatchBattle();
+    const int medals = GameData::Instance().LeaderboardScore;
+
+    LaunchOn(server.Url(), "bob");
+    const auto before = Parts();
+    Open("TopPanel/Medals");
+    const auto rows = game->Get<VirtualList>("List").Views() | std::views::values;
+    const auto found = std::ranges::find_if(rows, [](const auto& row) { return row->Get("View").IsShown(); });
+    ASSERT_NE(found, rows.end());
+    engine::Node& row = **found;
+    EXPECT_EQ(row.Get<engine::Text>("Name").String(), name);
+    EXPECT_EQ(row.Get<engine::Text>("Score").String(), std::to_string(medals));
+    EXPECT_EQ(row.Get<engine::Text>("Power").String(), std::to_string(GameHelper::CalDeckPower(ada.Cards)));
+
+    game->Tap(row.Get("View"));
+    const auto pieces = [](const Agent& side) {
+        std::vector<std::array<int, 4>> all;
+        for (const Card& card : side.Cards) {
+            const int cell = FormationGrid::CellOf(side.TheDeck.Layout().At(card.ID()), card.Row().Square);
+            all.push_back({card.Entry(), card.Star(), card.Level(), cell});
+        }
+        return all;
+    };
+    EXPECT_EQ(pieces(*BattleQueue::Instance().CurrentRed()), pieces(ada));
+    WatchBattle();
+    EXPECT_EQ(Parts(), before);
+    Quit();
 }
 
 }  // namespace
