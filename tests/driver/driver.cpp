@@ -22,6 +22,10 @@ void KeepGraphicsDriverLoaded() {
     [[maybe_unused]] static const Window* volatile kept = new Window({.size = Vec2{144, 256}, .offscreen = true});
 }
 
+const Control* ControlOnScreenAt(Vec2 point) {
+    return Rect::Around({}, kScreenSize).Contains(point) ? Input::ControlAt(point) : nullptr;
+}
+
 }  // namespace
 
 Driver::Driver(AssetSource& assets, Vec2 windowSize)
@@ -63,16 +67,19 @@ Node& Driver::Require(std::string_view path) {
 
 Vec2 Driver::Centre(const Node& node) { return node.ToWorld()(node.Bounds().Centre()); }
 
+bool Driver::Reaches(Node& node) {
+    const Control* control = node.IsActive() ? ControlOnScreenAt(Centre(node)) : nullptr;
+    if (!control) return false;
+    return IsWithin(control->Object(), node) || (!node.Find<Control>() && IsWithin(node, control->Object()));
+}
+
 void Driver::Tap(Node& node) {
     const Vec2 point = Centre(node);
-    const Control* control = Rect::Around({}, kScreenSize).Contains(point) ? Input::ControlAt(point) : nullptr;
-    if (!control)
-        throw std::runtime_error(
-            fmt::format("A touch on {} at ({}, {}) reaches nothing", node.Path(), point.x, point.y));
-    const bool reached = node.Find<Control>() ? IsWithin(control->Object(), node)
-                                              : IsWithin(control->Object(), node) || IsWithin(node, control->Object());
-    if (!reached)
-        throw std::runtime_error(fmt::format("A touch on {} goes to {}", node.Path(), control->Object().Path()));
+    if (!Reaches(node)) {
+        const Control* control = ControlOnScreenAt(point);
+        throw std::runtime_error(fmt::format("A touch on {} at ({}, {}) goes to {}", node.Path(), point.x, point.y,
+                                             control ? control->Object().Path() : "nothing"));
+    }
     TapAt(point);
 }
 

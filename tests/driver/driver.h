@@ -37,7 +37,9 @@ public:
     Vec2 Centre(std::string_view path) { return Centre(Require(path)); }
     static Vec2 Centre(const Node& node);
 
-    /// Taps the node's centre, having made sure that the touch reaches a control on, above or below that node.
+    /// Whether a touch on the node's centre reaches a control on, above or below that node.
+    static bool Reaches(Node& node);
+    /// Taps the node's centre, having made sure that the touch reaches it.
     void Tap(std::string_view path) { Tap(Require(path)); }
     void Tap(Node& node);
     /// Each of these takes a frame, and touches whatever is there.
