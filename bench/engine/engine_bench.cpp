@@ -53,13 +53,13 @@ void CrowdFrameBeforeSubmitting(benchmark::State& state) {
 }
 BENCHMARK(CrowdFrameBeforeSubmitting)->Unit(benchmark::kMillisecond);
 
-/// The same with the drawing, which reading the picture back waits for.
+/// The same with the drawing.
 void CrowdFrameDrawn(benchmark::State& state) {
     Crowd crowd;
     for (auto _ : state) {
         crowd.Advance();
         crowd.driver.TheEngine().Draw();
-        benchmark::DoNotOptimize(crowd.driver.TheWindow().ReadPixels());
+        crowd.driver.TheWindow().WaitForDrawing();
     }
 }
 BENCHMARK(CrowdFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -32,7 +32,7 @@ struct AtHome {
     void Frame() {
         game.Frames();
         game.TheEngine().Draw();
-        game.TheWindow().ReadPixels();
+        game.TheWindow().WaitForDrawing();
     }
 
     LogCapture quiet;

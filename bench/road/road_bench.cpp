@@ -35,9 +35,8 @@ struct FrameTimes {
         const auto passes = renderer.ComposeScreen(game.TheStage().Root(), window.PixelSize(), window.SheetDetail());
         beforeDrawing.push_back(MillisecondsSince(start));
 
-        // Reading the picture back waits for the drawing.
         window.Draw(passes);
-        benchmark::DoNotOptimize(window.ReadPixels());
+        window.WaitForDrawing();
         whole.push_back(MillisecondsSince(start));
     }
 

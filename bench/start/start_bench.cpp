@@ -23,7 +23,7 @@ void PlayInRealTimeUntil(RunningGame& game, std::string_view scene) {
         due = WallClock::now() + std::chrono::microseconds(16'667);
         game.Frames();
         game.TheEngine().Draw();
-        game.TheWindow().ReadPixels();
+        game.TheWindow().WaitForDrawing();
     }
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kBytesPerPixel = sizeof(Picture::Pixel);
 
+bool IsOpaque(Picture::Pixel pixel) { return pixel.a == 255; }
+
 /// Lays `source` over the target `weight` parts in one, which keeps the target the mean of all that it has had.
 void Mix(SDL_Renderer* renderer, SDL_Texture* source, const SDL_FRect& where, int weight) {
     SDL_SetTextureBlendMode(source, weight == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -56,11 +58,12 @@ Device::DeviceTexture Device::Create(int width, int height, SDL_TextureAccess ac
 }
 
 SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
-    Copies& copies = _copies[surface.weak_from_this()];
+    Copies& all = _copies[surface.weak_from_this()];
+    auto& copies = all.byHalvings;
     if (surface.TheKind() == Surface::Kind::Fixed) {
-        if (!copies.back()) UploadFixed(surface, _detail, copies);
+        if (!copies.back()) UploadFixed(surface, _detail, all);
         // Until the full picture has been decoded, the halved one stands in.
-        if (!copies[halvings] && surface.IsPictureReady(Detail::Full)) UploadFixed(surface, Detail::Full, copies);
+        if (!copies[halvings] && surface.IsPictureReady(Detail::Full)) UploadFixed(surface, Detail::Full, all);
         return copies[copies[halvings] ? halvings : 1].get();
     }
 
@@ -75,8 +78,10 @@ SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
     return copies[0].get();
 }
 
-void Device::UploadFixed(Surface& surface, Detail detail, Copies& copies) const {
+void Device::UploadFixed(Surface& surface, Detail detail, Copies& all) const {
+    auto& copies = all.byHalvings;
     Picture picture = surface.TakePicture(detail);
+    all.opaque = std::ranges::all_of(picture.pixels, IsOpaque);
     for (int halvings = Halvings(detail);; ++halvings) {
         copies[halvings] = Create(picture.width, picture.height, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(copies[halvings].get(), nullptr, picture.pixels.data(), picture.width * kBytesPerPixel);
@@ -92,6 +97,14 @@ void Device::Aim(SDL_Texture* target) const {
     SDL_RenderClear(Sdl());
 }
 
+// Without a graphics card, not blending a backdrop saves a good part of the frame.
+SDL_BlendMode Device::BlendModeFor(const Brush& brush, std::span<const Vertex> vertices) {
+    if (brush.additive) return SDL_BLENDMODE_ADD;
+    const bool opaque = (!brush.surface || _copies[brush.surface->weak_from_this()].opaque) &&
+                        std::ranges::all_of(vertices, IsOpaque, &Vertex::color);
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 void Device::DrawBatches(const Pass& pass) {
     const Vertex* vertices = pass.vertices.data();
     for (const auto& [brush, quads] : pass.batches) {
@@ -99,7 +112,7 @@ void Device::DrawBatches(const Pass& pass) {
             _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 
         SDL_Texture* texture = brush.surface ? CopyOf(*brush.surface, brush.halvings) : nullptr;
-        const SDL_BlendMode blend = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode blend = BlendModeFor(brush, {vertices, quads * 4});
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(Sdl(), blend);
         const SDL_Rect clip = ToPixels(brush.clip);
         SDL_RenderSetClipRect(Sdl(), &clip);

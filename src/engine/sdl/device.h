@@ -26,14 +26,17 @@ public:
 
 private:
     using DeviceTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
-    /// By the number of halvings.
-    using Copies = std::array<DeviceTexture, Surface::kMostHalvings + 1>;
+    struct Copies {
+        std::array<DeviceTexture, Surface::kMostHalvings + 1> byHalvings;
+        bool opaque = false;
+    };
 
     DeviceTexture Create(int width, int height, SDL_TextureAccess access) const;
     SDL_Texture* CopyOf(Surface& surface, int halvings);
-    void UploadFixed(Surface& surface, Detail detail, Copies& copies) const;
+    void UploadFixed(Surface& surface, Detail detail, Copies& all) const;
 
     void Aim(SDL_Texture* target) const;
+    SDL_BlendMode BlendModeFor(const Brush& brush, std::span<const Vertex> vertices);
     void DrawBatches(const Pass& pass);
     SDL_Texture* DrawBlurred(const Pass& pass);
 

@@ -220,6 +220,13 @@ void Window::DrawInto(Surface& target, std::span<const Pass> passes) {
     _state->device.Draw(passes, &target, {0, 0, target.Width(), target.Height()}, SheetDetail());
 }
 
+void Window::WaitForDrawing() {
+    const SDL_Rect viewport = _state->Viewport();
+    const SDL_Rect corner{viewport.x, viewport.y, 1, 1};
+    Picture::Pixel pixel;
+    SDL_RenderReadPixels(_state->device.Sdl(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Picture Window::ReadPixels() {
     const SDL_Rect viewport = _state->Viewport();
     Picture picture{viewport.w, viewport.h,

@@ -49,6 +49,8 @@ public:
 
     void Draw(std::span<const Pass> passes);
     void DrawInto(Surface& target, std::span<const Pass> passes);
+    /// Returns when the device has done all that it was given, so that a frame can be timed.
+    void WaitForDrawing();
     /// What has been drawn and not yet presented.
     Picture ReadPixels();
     void Present();
