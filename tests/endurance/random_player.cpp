@@ -5,6 +5,7 @@
 #include "battle/core/battle_core.h"
 #include "core/settings/names.h"
 #include "data/model/game_data.h"
+#include "data/rules/game_request.h"
 
 namespace plinth::endurance {
 namespace {
@@ -42,8 +43,15 @@ void RandomPlayer::Touch(RunningGame& game) {
     if (Input::Current().Focus()) UseKeyboard(game);
     if (OneIn(50)) game.Send({.kind = Kind::Wheel, .position = point, .notches = static_cast<float>(Between(-9, 9))});
     if (OneIn(150)) game.TheClock().Advance(Between(-3 * 60, 9 * 60) * Clock::kMinute);
-    if (OneIn(500) && GameData::Instance().TheProfile) TheProfile().AddGem(300);
+    if (OneIn(15) && game.TheStage().SceneName() == SceneName::Road) HelpAlong();
     Pause(game);
+}
+
+/// What a better player would have won in this battle. Without it the later grades would never be touched.
+void RandomPlayer::HelpAlong() {
+    TheProfile().AddGem(Between(0, 200));
+    GameRequest::AddBox(false, 1);
+    if (OneIn(2)) TheProfile().GradeGates = 0b1111;
 }
 
 std::string RandomPlayer::Trail() const { return fmt::format("{}", fmt::join(_trail, "\n")); }

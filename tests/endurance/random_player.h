@@ -14,7 +14,7 @@ class RandomPlayer {
 public:
     explicit RandomPlayer(unsigned seed) : _random(seed) {}
 
-    /// One touch, and whatever else may happen before the next: a pause, typing, a jump of the clock, a gift of gems.
+    /// One touch, and whatever else may happen before the next: a pause, typing, a jump of the clock, a helping hand.
     void Touch(RunningGame& game);
 
     /// From `first` to `last`, both included.
@@ -31,6 +31,7 @@ private:
     engine::Vec2 Aim(RunningGame& game);
     void Drag(RunningGame& game);
     void UseKeyboard(RunningGame& game);
+    void HelpAlong();
     void Pause(RunningGame& game);
     void Note(RunningGame& game, engine::Vec2 point);
 
