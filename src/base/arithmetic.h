@@ -28,6 +28,5 @@ constexpr int SaturatingMul(int a, int b) { return SaturateToInt(std::int64_t{a}
 
 constexpr int WrappingAdd(int a, int b) { return static_cast<int>(std::int64_t{a} + b); }
 constexpr int WrappingSub(int a, int b) { return static_cast<int>(std::int64_t{a} - b); }
-constexpr int WrappingMul(int a, int b) { return static_cast<int>(std::int64_t{a} * b); }
 
 }  // namespace plinth

@@ -14,7 +14,6 @@ public:
     void Stop() { _voice.reset(); }
     bool IsPlaying() const { return _voice && _voice->IsPlaying(); }
 
-    float Volume() const { return _volume; }
     void SetVolume(float volume);
 
     SoundRef clip;

@@ -33,7 +33,6 @@ public:
     void Show(bool shown = true);
     void Hide() { Show(false); }
 
-    bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, on an active node: only then does it get steps and frames, and is drawn and touched.
     bool IsRunning() const { return _running; }

@@ -21,8 +21,4 @@ void Routine::await_resume() const {
     if (const auto failure = _coroutine.promise().failure) std::rethrow_exception(failure);
 }
 
-Routine Until(std::function<bool()> condition) {
-    while (!condition()) co_await NextFrame{};
-}
-
 }  // namespace plinth::engine

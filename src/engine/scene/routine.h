@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <utility>
 
 namespace plinth::engine {
@@ -48,8 +47,5 @@ private:
 
     std::coroutine_handle<promise_type> _coroutine;
 };
-
-/// Ends in the first frame in which `condition` holds, which may be this one.
-Routine Until(std::function<bool()> condition);
 
 }  // namespace plinth::engine

@@ -41,17 +41,17 @@ Stage::~Stage() {
 void Stage::Advance(float seconds) {
     ++_frame;
     _realFrameSeconds = std::min(seconds, kLongestFrame);
-    _frameSeconds = _realFrameSeconds * timeScale;
-    _time += _frameSeconds;
+    const float scaled = _realFrameSeconds * timeScale;
+    _time += scaled;
 
-    _unsteppedSeconds += _frameSeconds;
+    _unsteppedSeconds += scaled;
     while (_unsteppedSeconds + kTimeTolerance >= kFixedStep) {
         _unsteppedSeconds -= kFixedStep;
         CallHook(&Component::OnFixedStep);
         _motions->AdvanceFixedStep(kFixedStep);
     }
     CallHook(&Component::OnFrame);
-    _motions->AdvanceFrame(_frameSeconds);
+    _motions->AdvanceFrame(scaled);
     MakeDueCalls();
     AdvanceRoutines();
 

@@ -30,9 +30,8 @@ public:
     /// the scene change that were asked for, then layout.
     void Advance(float seconds);
 
-    /// Scaled seconds since the stage began, and of this frame.
+    /// Scaled seconds since the stage began.
     double Time() const { return _time; }
-    float FrameSeconds() const { return _frameSeconds; }
     /// Of this frame, whatever the time scale: for what answers the finger.
     float RealFrameSeconds() const { return _realFrameSeconds; }
     float timeScale = 1;
@@ -109,7 +108,6 @@ private:
     std::uint64_t _frame = 0;
     double _time = 0;
     double _unsteppedSeconds = 0;
-    float _frameSeconds = 0;
     float _realFrameSeconds = 0;
     bool _quitting = false;
 };
