@@ -237,7 +237,7 @@ TEST_F(Online, NonsenseInAReplyIsLoggedAndIgnored) {
     }
     BackendReplies::TakeGrade({{{"Grade", "26"}}});
     BackendReplies::TakePurchase({{{"id", "statue"}}}, 5);
-    BackendReplies::TakeInventory({{{"id", "7"}, {"id", "1001"}}, {{"GM", -5}}});
+    BackendReplies::TakeInventory({{{"id", "7"}, {"id", "1001"}}, {{"GM", -5}}}, 0);
     BackendReplies::TakeStatistics({{{"Medal", -5}}});
 
     EXPECT_EQ(log.errors.size(), 13U);
