@@ -58,6 +58,8 @@ void HundredBattles(benchmark::State& state) {
         PlayUntil(game, BattleCoreState::End);
         game.Wait(4);
         game.Look();
+        // The fixture lists every sound it hears, which is not the game growing.
+        game.heard.clear();
         resident.push_back(ResidentMegabytes());
 
         if (resident.size() % kBattlesBetweenVisitsHome == 0) {
