@@ -17,11 +17,6 @@ bool IsWithin(const Node& inner, const Node& outer) {
     return &inner == &outer || (inner.Parent() && IsWithin(*inner.Parent(), outer));
 }
 
-/// Closing the last window unloads the graphics driver, and all that it has cached then reads as leaked.
-void KeepGraphicsDriverLoaded() {
-    [[maybe_unused]] static const Window* volatile kept = new Window({.size = Vec2{144, 256}, .offscreen = true});
-}
-
 const Control* ControlOnScreenAt(Vec2 point) {
     return Rect::Around({}, kScreenSize).Contains(point) ? Input::ControlAt(point) : nullptr;
 }
@@ -29,9 +24,7 @@ const Control* ControlOnScreenAt(Vec2 point) {
 }  // namespace
 
 Driver::Driver(AssetSource& assets, Vec2 windowSize)
-    : _window({.title = "Test", .size = windowSize, .offscreen = true}), _engine(_window, assets) {
-    KeepGraphicsDriverLoaded();
-}
+    : _window({.title = "Test", .size = windowSize, .offscreen = true}), _engine(_window, assets) {}
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -25,9 +25,7 @@ protected:
         const std::string command =
             fmt::format("exec {} -c 'echo $$ && {} && exec \"$0\" --data-dir \"$1\"' '{}' '{}' 2>&1", shell,
                         preparation, (ProgramDirectory() / "plinth").string(), folder.Path().string());
-        // Closing the window unloads the graphics driver, whose caches would then read as leaks. The other play tests
-        // keep it loaded, and look for the game's own.
-        FILE* pipe = ::popen(("export SDL_VIDEODRIVER=offscreen LSAN_OPTIONS=detect_leaks=0; " + command).c_str(), "r");
+        FILE* pipe = ::popen(("export SDL_VIDEODRIVER=offscreen; " + command).c_str(), "r");
         Outcome outcome;
         for (char line[1024]; std::fgets(line, sizeof line, pipe);) {
             outcome.output += line;

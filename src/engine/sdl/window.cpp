@@ -1,10 +1,13 @@
 #include "engine/sdl/window.h"
 
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/sdl/device.h"
 
@@ -25,6 +28,32 @@ bool IsHeadless() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
+
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> paths;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::set<std::string>*>(found)->insert(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    return paths;
+}
+
+/// Keeps the graphics driver, and the libraries that it brought in, until the process ends. Closing the last window
+/// would unload them; what they keep for the life of the process would then read as leaked from a place that no
+/// longer exists, and the next window would load them all over again.
+struct GraphicsDriverPin {
+    GraphicsDriverPin() : before(LoadedLibraries()) {}
+
+    void Keep() const {
+        for (const std::string& library : LoadedLibraries()) {
+            if (!before.contains(library)) ::dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+
+    std::set<std::string> before;
+};
 
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
@@ -101,7 +130,9 @@ std::optional<InputEvent> TranslateKey(const SDL_Keysym& key) {
 
 struct Window::State {
     explicit State(const Options& options)
-        : video(options.offscreen), window(OpenWindow(options)), device(window.get(), !IsHeadless()) {}
+        : video(options.offscreen), window(OpenWindow(options)), device(window.get(), !IsHeadless()) {
+        pin.Keep();
+    }
 
     SDL_Rect Viewport() const {
         int width = 0, height = 0;
@@ -153,6 +184,7 @@ struct Window::State {
         if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
     }
 
+    GraphicsDriverPin pin;
     VideoSystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Device device;
