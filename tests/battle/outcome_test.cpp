@@ -173,6 +173,26 @@ TEST_F(Player, LosesTheStreakAndMedalsWithAMatch) {
     EXPECT_THAT(saves, IsSupersetOf({AccessKey::Base, AccessKey::Records, AccessKey::Statistics}));
 }
 
+TEST_F(Player, LosesAMatchThatNobodyHasWonInTime) {
+    TheProfile().WinStreak = 4;
+    data.LeaderboardScore = 20;
+    Field(1, kDummy);
+    TheProfile().SetDeckIndex(1);
+    int ends = 0;
+    Subscriptions counted;
+    counted.On(NotificationName::NotifyBattleEnd, [&] { ++ends; });
+    Fight(BattleMode::Match, {kDummy});
+
+    EXPECT_EQ(BattleClock::Tick(), BattleCore::ROUND_TICK_LIMIT);
+    EXPECT_EQ(BattleCore::Instance().State(), BattleCoreState::End);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(result.Win);
+    EXPECT_EQ(result.Score, -5);
+    EXPECT_EQ(TheProfile().WinStreak, 0);
+    EXPECT_EQ(TheProfile().Records.back().Winner, kAlliance::Red);
+    EXPECT_THAT(saves, IsSupersetOf({AccessKey::Base, AccessKey::Records, AccessKey::Statistics}));
+}
+
 TEST_F(Player, PassesEachGateOnceInASeries) {
     TheProfile().GradeGates = 0b001;
     Fight(BattleMode::Tournament, {kDummy, kChampion, kDummy});

@@ -89,7 +89,7 @@ TEST_F(FightCommand, PrintsTheTraceOrJustTheEndOfEachRepeat) {
     EXPECT_THAT(trace.Text(), testing::EndsWith(" end blue\n"));
     EXPECT_EQ(Run("tables", code, "--trace"), trace.Text());
     EXPECT_EQ(Run("tables", code, "--repeat 2"), sim::EndLine() + sim::EndLine());
-    EXPECT_EQ(Run("tables", CodeOf(InFront(1002))), "24000 end none\n");
+    EXPECT_EQ(Run("tables", CodeOf(InFront(1002))), "7200 end red\n");
 }
 
 TEST_F(FightCommand, FailsOnWhatItCannotRead) {

@@ -8,7 +8,7 @@
 
 namespace plinth::sim {
 
-/// Ten minutes: two sides that cannot hurt each other would fight for ever.
+/// Ten minutes, a guard: every round ends by itself within three.
 inline constexpr int kTickLimit = 24'000;
 
 struct FightResult {

@@ -189,11 +189,14 @@ void BattleCore::Rule() {
         (IsNexus(*unit) ? standing.nexus : standing.troop) = true;
     }
 
-    // When both sides fall in one tick, the local side has lost.
+    // When both sides fall in one tick, the local side has lost. So it has when time runs out: some sides can never
+    // hurt each other.
     if (!own.nexus || !enemy.nexus) {
         DecideRound(own.nexus, true);
     } else if (!own.troop || !enemy.troop) {
         DecideRound(own.troop, false);
+    } else if (BattleClock::Tick() >= ROUND_TICK_LIMIT) {
+        DecideRound(false, false);
     }
 }
 

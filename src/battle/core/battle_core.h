@@ -23,6 +23,9 @@ enum class BattleCoreState {
 /// when it goes. All that happens is announced as it happens.
 class BattleCore final : private IWC3WorldListener {
 public:
+    /// Three minutes of the clock. A round that nobody has won by then is lost by the local side.
+    static constexpr int ROUND_TICK_LIMIT = 7200;
+
     static BattleCore& Instance();
 
     BattleMode Mode() const { return _mode; }
