@@ -131,6 +131,19 @@ TEST(IceArrow, SlowsWithoutStackingAndWearsOff) {
     EXPECT_FLOAT_EQ(SpeedOf(arena.Red()), 1.35f);
 }
 
+TEST(IceArrow, StopsTheSwingOfAWeaponSlowedByAllOrMoreUntilItWearsOff) {
+    for (const char* slow : {"100", "150"}) {
+        // A single shot at 11 stops the swing 9 ticks in, for the 80 ticks of the chill.
+        Arena arena({Fighter()
+                         .Shooting(Persistent)
+                         .Set(&UnitTableData::AttackInterval, 10)
+                         .With(AbilIceArrow, {"2", "0", slow})},
+                    {Fighter().At(0, 1)});
+        arena.RunTo(140);
+        EXPECT_EQ(arena.HitsOn(arena.Blue()), (Hits{{91, 100}, {132, 100}})) << slow;
+    }
+}
+
 TEST(Ricochet, BouncesToTheNearestEnemyNotYetHit) {
     Arena arena({Fighter().Shooting(Missile).With(AbilRicochet, {"2", "3", "0.5"})},
                 {Dummy(0, 3), Dummy(1, 3), Dummy(2.8f, 3), Dummy(4, 3)});
@@ -213,6 +226,13 @@ TEST(Bloodlust, QuickensTheHealthiestFriendWhoHasNoneYet) {
     EXPECT_FALSE(arena.Blue(0).HasBuff(2001));
     arena.RunTo(42);
     EXPECT_TRUE(arena.Blue(0).HasBuff(2001));
+}
+
+TEST(Bloodlust, HoldsBackTheFriendWhoseWeaponItStopsUntilItWearsOff) {
+    Arena arena({Dummy(0, -1).With(AbilBloodlust, {"10", "2", "0", "-100"}), Fighter().Health(2000)}, {Dummy(0, 1)});
+    arena.RunTo(140);
+    // Stopped on its first tick, before its swing has begun, for 80.
+    EXPECT_EQ(arena.HitsOn(arena.Red()), (Hits{{90, 100}, {131, 100}}));
 }
 
 TEST(Bloodlust, SurvivesFallingOnATroopDestroyedInTheSameTick) {

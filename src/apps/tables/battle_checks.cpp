@@ -58,6 +58,12 @@ void CheckLift(TableFaults& faults, const AbilityTableData& ability, const std::
     faults.Expect(ability, lift && *lift > 0 && *lift <= kMaxLift, "a lift is above 0 and at most 0.25");
 }
 
+/// A buff scales a weapon's rate by 1 + sign × percent / 100, which has to stay above 0.
+void CheckRateChange(TableFaults& faults, const AbilityTableData& ability, const std::string& percent, float sign) {
+    const std::optional<float> change = ParseFloat(percent);
+    faults.Expect(ability, change && 1 + sign * *change / 100 > 0, "an attack is slowed by less than 100 %");
+}
+
 }  // namespace
 
 void CheckBattleTables(TableFaults& faults) {
@@ -74,6 +80,8 @@ void CheckBattleTables(TableFaults& faults) {
     for (const auto& [entry, ability] : GetRawDataTable<AbilityTableData>()) {
         if (ability.Script == AbilityScript::AbilThunderClap) CheckLift(faults, ability, ability.Param1);
         if (ability.Script == AbilityScript::AbilCharge) CheckLift(faults, ability, ability.Param5);
+        if (ability.Script == AbilityScript::AbilIceArrow) CheckRateChange(faults, ability, ability.Param2, -1);
+        if (ability.Script == AbilityScript::AbilBloodlust) CheckRateChange(faults, ability, ability.Param3, 1);
     }
     for (const auto& [entry, card] : GetRawDataTable<CardTableData>()) {
         faults.ExpectRow<UnitTableData>(card, card.Generate);

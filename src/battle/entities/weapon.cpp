@@ -18,6 +18,7 @@ void Weapon::Restore() {
 }
 
 int Weapon::ShotpointIndex() const {
+    if (_stopped) return -1;
     const auto found = std::ranges::find(_shotpointsTick, _elapseTick);
     return found == _shotpointsTick.end() ? -1 : static_cast<int>(found - _shotpointsTick.begin());
 }
@@ -44,6 +45,10 @@ void Weapon::RemoveRateFactor(int key) {
 }
 
 void Weapon::Calculate() {
+    // A stopped weapon keeps its ticks as they were, to go on from there.
+    _stopped = !(_rate.Value() > 0);
+    if (_stopped) return;
+
     const float stretch = 1 / _rate.Value();
     _intervalTick = SecondsToTicks(stretch * _interval);
     _durationTick = SecondsToTicks(stretch * _duration);
