@@ -2,6 +2,7 @@
 
 #include "apps/sim/headless_battle.h"
 #include "apps/sim/trace_recorder.h"
+#include "base/text.h"
 #include "battle/arena/arena.h"
 #include "battle/core/battle_core.h"
 #include "battle/core/battle_lookups.h"
@@ -32,6 +33,26 @@ TEST(Round, PlacesATroopEveryTenTicksAndEndsWithTheWinnersLeaving) {
               "22 state 1 3\n22 state 2 3\n22 state 3 3\n22 state 4 3\n22 state 3 4\n22 state 4 5\n"
               "32 hit 3 4 100 0\n32 state 4 2\n"
               "33 state 2 2\n33 state 3 8\n33 state 3 7\n33 end blue\n");
+}
+
+TEST(Round, LeavesANexusThatFellBeforeTheFightFallen) {
+    LoadRoster(WriteRoster({Fighter()}));
+    const struct {
+        bool blueIsEmpty;
+        std::string fallen;
+        kAlliance winner;
+    } cases[] = {{true, " state 1 ", Red}, {false, " state 2 ", Blue}};
+    for (const auto& [blueIsEmpty, fallen, winner] : cases) {
+        const Agent troop = Lone(1001, {0, 0, 6.4f});
+        sim::TraceRecorder trace;
+        EXPECT_EQ(sim::FightPractice(blueIsEmpty ? Agent{} : troop, blueIsEmpty ? troop : Agent{}, 0).winner, winner);
+
+        std::string story;
+        for (const std::string_view line : Split(trace.Text(), '\n')) {
+            if (line.find(fallen) != std::string_view::npos) story.append(line) += ';';
+        }
+        EXPECT_EQ(story, "0" + fallen + "1;0" + fallen + "2;") << fallen;
+    }
 }
 
 TEST(Round, IsLostByANexusBeforeByTroopsAndOnATie) {

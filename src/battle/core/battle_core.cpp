@@ -91,7 +91,10 @@ void BattleCore::Restart(bool shareReplay) {
 void BattleCore::Fight() {
     if (_state != BattleCoreState::Ready) return;
 
-    for (Unit* unit : BattleObject::Instance().Units()) unit->SetState(EntityState::Idle);
+    // A nexus without health has fallen already.
+    for (Unit* unit : BattleObject::Instance().Units()) {
+        if (!unit->IsDead()) unit->SetState(EntityState::Idle);
+    }
     _state = BattleCoreState::Fighting;
 }
 

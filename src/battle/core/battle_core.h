@@ -40,7 +40,7 @@ public:
     /// The same battle again, without effect on the profile.
     void Restart(bool shareReplay);
     void Tick();
-    /// Lets the troops loose, if they are Ready. Rounds after the first do so by themselves.
+    /// Lets the living loose, if they are Ready. Rounds after the first do so by themselves.
     void Fight();
     /// The player walks away, and loses the winning streak.
     void Escape();
