@@ -13,6 +13,7 @@
 #include "battle/projectiles/ballistics.h"
 #include "core/tables/table_data_manager.h"
 #include "core/tables/table_file.h"
+#include "data/model/game_data.h"
 
 namespace plinth::test {
 namespace {
@@ -126,8 +127,12 @@ TEST(BattleQueue, DecidesEachModeByItsOwnRuleAndRewinds) {
         std::vector<kAlliance> rounds;
         kAlliance winner;
     } cases[] = {
-        {CloseFight, 3, {Blue, Blue, Red}, Blue}, {CloseFight, 2, {Red, Blue}, Red},    {BestOf, 3, {Red, Red}, Red},
-        {KOF, 2, {Red, Blue, Blue}, Blue},        {Conquest, 2, {Blue, Red, Red}, Red},
+        {CloseFight, 3, {Blue, Blue, Red}, Blue},
+        {CloseFight, 2, {Red, Blue}, Red},
+        {BestOf, 3, {Red, Red}, Red},
+        {BestOf, 2, {Red, Blue}, Red},
+        {KOF, 2, {Red, Blue, Blue}, Blue},
+        {Conquest, 2, {Blue, Red, Red}, Red},
     };
     for (const auto& [mode, perSide, rounds, winner] : cases) {
         BattleQueue queue;
@@ -147,6 +152,33 @@ TEST(BattleQueue, DecidesEachModeByItsOwnRuleAndRewinds) {
         EXPECT_EQ(queue.VictoryCount(), 0);
         EXPECT_EQ(queue.CurrentRed()->KeeperIndex, 1);
     }
+}
+
+TEST(BattleQueue, EndsABattleOfEvenlySplitRoundsLostByBlue) {
+    LoadRoster(WriteRoster({Fighter().Walking("Fast"), Fighter().Harmless().Health(100)}));
+    const auto side = [](kAlliance alliance, int entry) {
+        Agent agent = Lone(entry, {0, 0, 6.4f});
+        agent.Alliance = alliance;
+        agent.OracleID = alliance == Blue ? kOracleID::Oracle1 : kOracleID::Oracle2;
+        return agent;
+    };
+    // The swordsman beats the dummy, and each side fields each of them once.
+    BattleQueue& queue = BattleQueue::Instance();
+    queue.Init(BattleQueueMode::BestOf);
+    queue.AddBlue(side(Blue, 1002));
+    queue.AddBlue(side(Blue, 1001));
+    queue.AddRed(side(Red, 1001));
+    queue.AddRed(side(Red, 1002));
+    GameData::Instance().OracleID = kOracleID::Oracle1;
+    BattleCore::Instance().Init(BattleMode::Practice, 0, 0);
+
+    std::vector<kAlliance> rounds;
+    Subscriptions heard;
+    heard.On(NotificationName::NotifyBattleRoundEnd, [&] { rounds.push_back(queue.Victory()); });
+    heard.On(NotificationName::NotifyBattleEnd, [&] { rounds.push_back(queue.Victory()); });
+    EXPECT_EQ(sim::RunBattle().winner, Red);
+    EXPECT_EQ(rounds, (std::vector{Blue, Red}));
+    EXPECT_EQ(BattleCore::Instance().State(), BattleCoreState::End);
 }
 
 TEST(BattleStatistics, SumsByKindForOneOwner) {

@@ -47,6 +47,8 @@ kAlliance BattleQueue::Result() const {
         case BattleQueueMode::BestOf:
             if (blueWins > _blue.Count() / 2) return Blue;
             if (redWins > _red.Count() / 2) return Red;
+            // An even split leaves nobody for a decider, and like a tie it goes to red.
+            if (blueIsOut || redIsOut) return Red;
             break;
         case BattleQueueMode::KOF:
             if (blueIsOut || redIsOut) return blueIsOut ? Red : Blue;

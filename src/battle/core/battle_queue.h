@@ -11,7 +11,7 @@ namespace plinth {
 /// Who leaves the fight after a round, and when the battle is over.
 enum class BattleQueueMode {
     CloseFight = 0,  ///< both leave; every round is fought, and a tie goes to red
-    BestOf = 1,      ///< both leave; over once a side has won more than half
+    BestOf = 1,      ///< both leave; over once a side has won more than half, or nobody is left
     KOF = 2,         ///< the loser leaves; a side with nobody left loses
     Conquest = 3,    ///< the winner leaves; a side with nobody left wins
 };
