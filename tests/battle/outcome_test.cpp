@@ -82,7 +82,7 @@ protected:
     }
 
     /// One round against each of these, the first of them keeper 0.
-    void Fight(BattleMode mode, const std::vector<int>& enemies) {
+    void Launch(BattleMode mode, const std::vector<int>& enemies) {
         queue.Init(BattleQueueMode::CloseFight);
         for (int i = static_cast<int>(enemies.size()) - 1; i >= 0; --i) {
             Agent enemy = Lone(enemies[i], kFront);
@@ -92,6 +92,10 @@ protected:
             GameHelper::CreateBlueAgent();
         }
         BattleCore::Instance().Init(mode, kTheme, 7);
+    }
+
+    void Fight(BattleMode mode, const std::vector<int>& enemies) {
+        Launch(mode, enemies);
         sim::RunBattle();
     }
 
@@ -191,6 +195,39 @@ TEST_F(Player, LosesAMatchThatNobodyHasWonInTime) {
     EXPECT_EQ(TheProfile().WinStreak, 0);
     EXPECT_EQ(TheProfile().Records.back().Winner, kAlliance::Red);
     EXPECT_THAT(saves, IsSupersetOf({AccessKey::Base, AccessKey::Records, AccessKey::Statistics}));
+}
+
+TEST_F(Player, LosesTheStreakByLeavingOnlyAFreshMatchThatIsUndecided) {
+    using enum BattleCoreState;
+    using enum BattleMode;
+    const struct {
+        BattleMode mode;
+        bool fresh;
+        std::vector<int> enemies;
+        BattleCoreState leftIn;
+        int streak;
+    } cases[] = {
+        {Match, true, {kDummy}, Formating, 0},     {Match, true, {kDummy}, Ready, 0},
+        {Match, true, {kDummy}, Fighting, 0},      {Match, true, {kDummy, kDummy}, Resulting, 5},
+        {Match, true, {kDummy}, End, 5},           {Match, false, {kDummy}, Fighting, 4},
+        {Practice, true, {kDummy}, Fighting, 4},   {Inspect, true, {kDummy}, Fighting, 4},
+        {Tournament, true, {kDummy}, Fighting, 4},
+    };
+    for (const auto& [mode, fresh, enemies, leftIn, streak] : cases) {
+        TheProfile().WinStreak = 4;
+        Launch(mode, enemies);
+        if (!fresh) queue.Restore();
+
+        BattleCore& core = BattleCore::Instance();
+        core.Start();
+        for (int tick = 0; tick < 1000 && core.State() != leftIn; ++tick) {
+            core.Tick();
+            if (leftIn != Ready) core.Fight();
+        }
+        ASSERT_EQ(core.State(), leftIn);
+        core.Escape();
+        EXPECT_EQ(TheProfile().WinStreak, streak) << static_cast<int>(mode) << fresh << static_cast<int>(leftIn);
+    }
 }
 
 TEST_F(Player, PassesEachGateOnceInASeries) {

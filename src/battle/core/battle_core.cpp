@@ -98,7 +98,11 @@ void BattleCore::Fight() {
     _state = BattleCoreState::Fighting;
 }
 
-void BattleCore::Escape() { GameHelper::TerminateWinStreak(); }
+void BattleCore::Escape() {
+    // Walking out of a match must not be a free way past an opponent or a loss. Nothing else is at stake.
+    const bool decided = _state == BattleCoreState::Resulting || _state == BattleCoreState::End;
+    if (_mode == BattleMode::Match && BattleQueue::Instance().IsFresh() && !decided) GameHelper::TerminateWinStreak();
+}
 
 void BattleCore::Clear() {
     _state = BattleCoreState::Idle;

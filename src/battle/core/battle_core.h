@@ -42,7 +42,7 @@ public:
     void Tick();
     /// Lets the living loose, if they are Ready. Rounds after the first do so by themselves.
     void Fight();
-    /// The player walks away, and loses the winning streak.
+    /// The player walks away. From a fresh match that is still undecided, that ends the winning streak.
     void Escape();
     /// Destroys everything on the field.
     void Clear();
