@@ -119,6 +119,25 @@ TEST_P(ListsInEachLanguage, TheLeaderboardShowsNamesAsTheyAreAndKeepsItsRowsWhen
     EXPECT_TRUE(game->Sees("ShowAround"));
 }
 
+TEST_P(ListsInEachLanguage, ALeaderboardPlayerIsFoughtOnlyWithAFormation) {
+    Open("TopPanel/Medals");
+    Open("ShowTop100");
+    LeaderboardData::Players = {{"someone else", 1, "Marigold", 12000}};
+    Post(NotificationName::NotifyGetLeaderboard, true);
+    game->Frames();
+
+    TheProfile().SetDeckIndex(1);
+    game->Tap(Row(*game, 0).Get("View"));
+    EXPECT_EQ(Hint(), LocalText::HINT_EMPTY_CHESSBOARD());
+    Screenshot("leaderboard-no-formation");
+    EXPECT_NE(GameData::Instance().EnterScene, SceneName::Road);
+
+    TheProfile().SetDeckIndex(0);
+    game->Tap(Row(*game, 0).Get("View"));
+    EXPECT_EQ(GameData::Instance().EnterScene, SceneName::Road);
+    EXPECT_EQ(BattleQueue::Instance().CurrentRed()->UserName, "Marigold");
+}
+
 TEST_P(ListsInEachLanguage, PracticeNeedsTwoFormations) {
     Open("TopPanel/Practices");
     Screenshot("practice");

@@ -6,6 +6,7 @@
 #include "data/rules/card_rules.h"
 #include "data/rules/share_code.h"
 #include "engine/scene/fields.h"
+#include "front/home/home_popups.h"
 
 namespace plinth {
 namespace {
@@ -39,7 +40,9 @@ void LeaderboardItem::Init(const LeaderboardPlayer& player) {
     _ownMark->Show(own);
     if (!_view) return;
     _view->Show(!own);
-    _view->click.Replace(*this, [player] { GameHelper::StartInspectGame(player); });
+    _view->click.Replace(*this, [player] {
+        if (RequireFormation()) GameHelper::StartInspectGame(player);
+    });
 }
 
 }  // namespace plinth
