@@ -119,6 +119,40 @@ TEST_P(ListsInEachLanguage, TheLeaderboardShowsNamesAsTheyAreAndKeepsItsRowsWhen
     EXPECT_TRUE(game->Sees("ShowAround"));
 }
 
+TEST_P(ListsInEachLanguage, NearMeScrollsThePlayersOwnRowIntoTheMiddleOfTheViewWhereTheListAllowsIt) {
+    Open("TopPanel/Medals");
+    const engine::Node& viewport = game->Get("List/Viewport");
+    const auto onScreen = [](const engine::Node& node) {
+        const engine::Rect bounds = node.Bounds();
+        return engine::Rect{node.ToWorld()(bounds.min), node.ToWorld()(bounds.max)};
+    };
+    const struct {
+        int firstRank, rows, ownIndex;
+        bool centred;
+    } cases[] = {{1, 21, 2, false}, {5, 21, 10, true}, {40, 21, 10, true}, {90, 21, 20, false}, {1, 4, 3, false}};
+    for (const auto& [firstRank, rows, ownIndex, centred] : cases) {
+        LeaderboardData::Players.clear();
+        for (int i = 0; i < rows; ++i) {
+            const std::string name = "Rival" + std::to_string(i);
+            LeaderboardData::Players.push_back(
+                {i == ownIndex ? TheProfile().UserTag : name, firstRank + i, name, 9000 - i});
+        }
+        Post(NotificationName::NotifyGetLeaderboardAround, true);
+        game->Frames();
+
+        const auto& views = game->Get<VirtualList>("List").Views();
+        ASSERT_TRUE(views.contains(ownIndex)) << "rank " << firstRank + ownIndex;
+        const engine::Rect row = onScreen(*views.at(ownIndex));
+        const engine::Rect view = onScreen(viewport);
+        EXPECT_GE(row.min.y, view.min.y - 0.5f) << "rank " << firstRank + ownIndex;
+        EXPECT_LE(row.max.y, view.max.y + 0.5f) << "rank " << firstRank + ownIndex;
+        if (centred) {
+            EXPECT_NEAR(row.Centre().y, view.Centre().y, 0.5f) << "rank " << firstRank + ownIndex;
+        }
+        if (firstRank + ownIndex == 15) Screenshot("leaderboard-near-me");
+    }
+}
+
 TEST_P(ListsInEachLanguage, PracticeNeedsTwoFormations) {
     Open("TopPanel/Practices");
     Screenshot("practice");
