@@ -232,6 +232,7 @@ TEST_F(FormationTest, AFuseGivesWhatItsPreviewShowed) {
     Carry(food, OnResume());
     const std::string levelPreview = Says("UnitResumePanel/Level");
     const std::string healthPreview = Says("Row0/Value");
+    EXPECT_FALSE(game->Sees("DragStatue/CostBlock"));
     game->Screenshot("formation-preview");
     Drop();
     game->Screenshot("formation-fuse");

@@ -134,7 +134,7 @@ void FormationEditor::Hover(Vec2 screenPoint) {
     const bool overBoard = _board->Object().Contains(screenPoint);
     _dragObject->Object().SetWorldPosition(screenPoint);
     _dragObject->SetVisible(!overBoard, overBoard);
-    _resume->DragTest(screenPoint);
+    _dragObject->SetOverResume(_resume->DragTest(screenPoint));
     if (overBoard) {
         // A statue from the belt needs the energy; a piece that is moved has paid already.
         const bool allowed = !_source.statue || HasEnergyFor(*_dragObject->TheCard());
