@@ -92,6 +92,8 @@ TEST_P(ListsInEachLanguage, RecordsComeNewestFirstAndOnlyWholeOnesReplay) {
     Open("TopPanel/Records");
     Screenshot("records");
     EXPECT_FALSE(Row(*game, 0).Get("ReplayButton").IsShown());
+    EXPECT_FALSE(Row(*game, 0).Get("Versus").IsShown());
+    EXPECT_TRUE(Row(*game, 1).Get("Versus").IsShown());
 
     game->Tap(Row(*game, 2).Get("ReplayButton"));
     EXPECT_EQ(BattleQueue::Instance().CurrentRed()->UserName, "Juniper");
