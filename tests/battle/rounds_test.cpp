@@ -198,9 +198,10 @@ TEST(BattleStatistics, SumsByKindForOneOwner) {
 }
 
 TEST(Lookups, FindLabelsTimesAndImpactSounds) {
-    EXPECT_EQ(BattleHelper::GetSortMaskLabel(1), "地面目标");
-    EXPECT_EQ(BattleHelper::GetSortMaskLabel(5), "建筑");
-    EXPECT_EQ(BattleHelper::GetSortMaskLabel(8), "");
+    EXPECT_EQ(BattleHelper::GetSortMaskLabel(1).key, LocalText::TARGETS_GROUND.key);
+    EXPECT_EQ(BattleHelper::GetSortMaskLabel(3).key, LocalText::TARGETS_GROUND_AND_AIR.key);
+    EXPECT_EQ(BattleHelper::GetSortMaskLabel(5).key, LocalText::TARGETS_BUILDING.key);
+    EXPECT_TRUE(BattleHelper::GetSortMaskLabel(8).key.empty());
     EXPECT_EQ(BattleHelper::TimeFrameToTimeString(2500), "1:02");
 
     ByteWriter tables;

@@ -211,7 +211,11 @@ TEST_F(InterfaceTest, LayoutsPlaceOnlyWhatIsShown) {
 
 TEST_F(InterfaceTest, TextBreaksShrinksAndReadsTagsOnlyWhenAsked) {
     EXPECT_THAT(LinesOf("one two three\nx", 420), ElementsAre(U"onetwo", U"three", U"x"));
-    EXPECT_THAT(LinesOf("一二三四五六", 530, TextFormat::Align::Centre), ElementsAre(U"一二三", U"四五六"));
+    // Chinese breaks between the words of a dictionary, and inside one only when it has to.
+    EXPECT_THAT(LinesOf("皇家卫士", 330), ElementsAre(U"皇家", U"卫士"));
+    EXPECT_THAT(LinesOf("这些雕像就是你的军队", 530), ElementsAre(U"这些雕像", U"就是你的", U"军队"));
+    EXPECT_THAT(LinesOf("这些雕像就是你的军队", 730, TextFormat::Align::Centre),
+                ElementsAre(U"这些雕像就是", U"你的军队"));
     EXPECT_THAT(LinesOf("一二三，四（五）", 330), ElementsAre(U"一二", U"三，四", U"（五）"));
 
     Text& label = driver.Get<Text>("Grey/Label");

@@ -80,6 +80,17 @@ protected:
         Carry(card, OnBoard(boardPoint));
         Drop();
     }
+
+    /// How many cells under the finger promise a drop that is taken, and how many one that is refused.
+    std::pair<int, int> LitCells() {
+        std::pair<int, int> lit;
+        for (int cell = 0; cell < FormationGrid::kCells; ++cell) {
+            const std::string_view sprite = game->Get<engine::Image>("Cell" + std::to_string(cell)).sprite->name;
+            lit.first += sprite == SpriteName::TileDrag;
+            lit.second += sprite == SpriteName::TileOver;
+        }
+        return lit;
+    }
 };
 
 MATCHER_P(IsAt, point, "") { return (arg - point).Length() < 0.01f; }
@@ -163,6 +174,33 @@ TEST_F(FormationTest, AStatueBeyondTheEnergyIsRefused) {
     EXPECT_NE(StatueOf(archer), nullptr);
 }
 
+TEST_F(FormationTest, TheCellsUnderADragShowWhetherTheDropWillBeTaken) {
+    using Lit = std::pair<int, int>;
+    const CardPtr corner = Give(kOgre);
+    Carry(corner, OnBoard({-530, 350}));  // It would hang over the top and the left edge.
+    EXPECT_EQ(LitCells(), (Lit{0, 1}));
+    game->Screenshot("formation-drag-corner");
+    Drop();
+    EXPECT_NE(StatueOf(corner), nullptr);
+
+    std::vector<CardPtr> ogres;
+    for (const float x : {-360.0f, 0.0f, 360.0f}) Place(ogres.emplace_back(Give(kOgre)), {x, 216});
+    ASSERT_EQ(Says("InfoPanel/Cost"), "12/12");
+    const CardPtr archer = Give(kArcher);
+    Carry(archer, OnBoard({-450, 0}));
+    EXPECT_EQ(LitCells(), (Lit{0, 1}));
+    game->Screenshot("formation-drag-energy");
+    Drop();
+    EXPECT_NE(StatueOf(archer), nullptr);
+
+    // A piece that is already on the board has its energy.
+    game->Press(OnBoard(PlaceOf(ogres[0])));
+    game->MoveTo(OnBoard({-330, -70}));
+    EXPECT_EQ(LitCells(), (Lit{4, 0}));
+    Drop();
+    EXPECT_THAT(PlaceOf(ogres[0]), IsAt(Vec2{-360, -72}));
+}
+
 TEST_F(FormationTest, ASidewaysMoveScrollsTheBeltAndTakesNoStatue) {
     const CardPtr first = Give(kOgre);
     for (int i = 0; i < 12; ++i) Give(kArcher);
@@ -194,6 +232,7 @@ TEST_F(FormationTest, AFuseGivesWhatItsPreviewShowed) {
     Carry(food, OnResume());
     const std::string levelPreview = Says("UnitResumePanel/Level");
     const std::string healthPreview = Says("Row0/Value");
+    EXPECT_FALSE(game->Sees("DragStatue/CostBlock"));
     game->Screenshot("formation-preview");
     Drop();
     game->Screenshot("formation-fuse");

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "front/home/tutorial_page.h"
 #include "front/home/unit_statue_unlocked.h"
+#include "front/menus/grade_map.h"
 #include "play/fixture/play_test.h"
 #include "screen/framework/mono_popup_root.h"
 
@@ -30,8 +31,55 @@ protected:
     }
 };
 
+/// A label's lines, each joined to the next by "|".
+std::u32string BrokenLines(engine::Text& text) {
+    std::u32string lines;
+    float baseline = INFINITY;
+    for (const auto& letter : text.Layout().letters) {
+        if (std::exchange(baseline, letter.pen.y) != letter.pen.y && !lines.empty()) lines += U'|';
+        if (letter.character > U' ') lines += letter.character;
+    }
+    return lines;
+}
+
+/// Whether a line ends inside that word.
+bool Splits(std::u32string_view lines, std::u32string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        const std::u32string broken = std::u32string(word.substr(0, i)) + U'|' + std::u32string(word.substr(i));
+        if (lines.find(broken) != std::u32string_view::npos) return true;
+    }
+    return false;
+}
+
 class HomeInEachLanguage : public HomeTest, public testing::WithParamInterface<kLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, HomeInEachLanguage, testing::Values(kLanguage::English, kLanguage::Chinese));
+
+TEST_F(HomeTest, ChineseLabelsBreakBetweenWords) {
+    Launch(kLanguage::Chinese);
+    game->Wait(1.5f);
+    const std::u32string welcome = BrokenLines(game->Get<engine::Text>("TutorialPage/Board/Words"));
+    EXPECT_NE(welcome.find(U'|'), std::u32string::npos);
+    for (const std::u32string_view word : {U"军队", U"雕像", U"棋盘"})
+        EXPECT_FALSE(Splits(welcome, word)) << testing::PrintToString(welcome);
+
+    game->Screenshot("tutorial-words-zh");
+    MonoPopupRoot::Instance().PopSubPanel();
+    game->Wait(0.5f);
+    game->Tap("GameModesPanel/Ladder");
+    game->Wait(0.4f);
+    const std::string guard = GetRow<CardTableData>(1005).Name();
+    int seen = 0;
+    for (auto* reward : game->Get("Map").FindAll<LadderReward>()) {
+        auto& desc = reward->Object().Get<engine::Text>("Desc");
+        if (desc.String() != LocalText::UNLOCK_STATUES(guard)) continue;
+        ++seen;
+        const std::u32string lines = BrokenLines(desc);
+        EXPECT_NE(lines.find(U'|'), std::u32string::npos);
+        for (const std::u32string_view word : {U"解锁", U"皇家", U"卫士"})
+            EXPECT_FALSE(Splits(lines, word)) << testing::PrintToString(lines);
+    }
+    EXPECT_EQ(seen, 1);
+}
 
 TEST_P(HomeInEachLanguage, TeachesEachModeOnceAndOpensTheHandbook) {
     const std::string language = GetParam() == kLanguage::English ? "-en" : "-zh";

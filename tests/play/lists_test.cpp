@@ -92,6 +92,8 @@ TEST_P(ListsInEachLanguage, RecordsComeNewestFirstAndOnlyWholeOnesReplay) {
     Open("TopPanel/Records");
     Screenshot("records");
     EXPECT_FALSE(Row(*game, 0).Get("ReplayButton").IsShown());
+    EXPECT_FALSE(Row(*game, 0).Get("Versus").IsShown());
+    EXPECT_TRUE(Row(*game, 1).Get("Versus").IsShown());
 
     game->Tap(Row(*game, 2).Get("ReplayButton"));
     EXPECT_EQ(BattleQueue::Instance().CurrentRed()->UserName, "Juniper");
@@ -136,6 +138,40 @@ TEST_P(ListsInEachLanguage, ALeaderboardPlayerIsFoughtOnlyWithAFormation) {
     game->Tap(Row(*game, 0).Get("View"));
     EXPECT_EQ(GameData::Instance().EnterScene, SceneName::Road);
     EXPECT_EQ(BattleQueue::Instance().CurrentRed()->UserName, "Marigold");
+}
+
+TEST_P(ListsInEachLanguage, NearMeScrollsThePlayersOwnRowIntoTheMiddleOfTheViewWhereTheListAllowsIt) {
+    Open("TopPanel/Medals");
+    const engine::Node& viewport = game->Get("List/Viewport");
+    const auto onScreen = [](const engine::Node& node) {
+        const engine::Rect bounds = node.Bounds();
+        return engine::Rect{node.ToWorld()(bounds.min), node.ToWorld()(bounds.max)};
+    };
+    const struct {
+        int firstRank, rows, ownIndex;
+        bool centred;
+    } cases[] = {{1, 21, 2, false}, {5, 21, 10, true}, {40, 21, 10, true}, {90, 21, 20, false}, {1, 4, 3, false}};
+    for (const auto& [firstRank, rows, ownIndex, centred] : cases) {
+        LeaderboardData::Players.clear();
+        for (int i = 0; i < rows; ++i) {
+            const std::string name = "Rival" + std::to_string(i);
+            LeaderboardData::Players.push_back(
+                {i == ownIndex ? TheProfile().UserTag : name, firstRank + i, name, 9000 - i});
+        }
+        Post(NotificationName::NotifyGetLeaderboardAround, true);
+        game->Frames();
+
+        const auto& views = game->Get<VirtualList>("List").Views();
+        ASSERT_TRUE(views.contains(ownIndex)) << "rank " << firstRank + ownIndex;
+        const engine::Rect row = onScreen(*views.at(ownIndex));
+        const engine::Rect view = onScreen(viewport);
+        EXPECT_GE(row.min.y, view.min.y - 0.5f) << "rank " << firstRank + ownIndex;
+        EXPECT_LE(row.max.y, view.max.y + 0.5f) << "rank " << firstRank + ownIndex;
+        if (centred) {
+            EXPECT_NEAR(row.Centre().y, view.Centre().y, 0.5f) << "rank " << firstRank + ownIndex;
+        }
+        if (firstRank + ownIndex == 15) Screenshot("leaderboard-near-me");
+    }
 }
 
 TEST_P(ListsInEachLanguage, PracticeNeedsTwoFormations) {

@@ -1,6 +1,7 @@
 #include "core/settings/switches.h"
 #include "core/tables/local_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
 #include "play/fixture/menu_test.h"
 
@@ -44,7 +45,9 @@ TEST_P(OptionsInEachLanguage, ANameIsTrimmedAndCheckedBeforeItIsSent) {
     game->Tap("SoundEnabled");
     Screenshot("options");
     EXPECT_FALSE(game->Get<engine::Button>("SocialLeaderboard").interactable);
+    const float mask = game->Get<engine::Image>("PopupRoot/Mask").color.a;
     Open("CreditsButton");
+    EXPECT_EQ(game->Get<engine::Image>("PopupRoot/Mask").color.a, mask);
     Screenshot("credits");
     game->Tap("CreditsPopup/CloseButton");
 

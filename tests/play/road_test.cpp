@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(, RoadInEachLanguage, kBothLanguages);
 
 TEST_P(RoadInEachLanguage, AMatchIsWonRepeatedAndFollowedByOneThatIsLost) {
     TheProfile().WinStreak = 2;
+    // Prizes for wins that follow one another, whose markers stand side by side.
+    GameData::Instance().CurrentStreakRewardDict = {{3, 1}, {4, 4}, {7, 13}, {10, 22}};
     game->Tap("GameModesPanel/Match");
     game->WaitForScene(SceneName::Road);
     game->Wait(0.5f);
@@ -97,6 +99,14 @@ TEST_P(RoadInEachLanguage, AMatchIsWonRepeatedAndFollowedByOneThatIsLost) {
     AwaitPrompt();
     game->Wait(1.8f);
     Screenshot("match-ready");
+    std::vector<engine::Rect> markers;
+    for (engine::Node* node : game->Get("WinStreakLine").Children()) {
+        if (!node->IsShown() || !node->Find("Prize")) continue;
+        const engine::Rect bounds = node->Bounds();
+        markers.push_back({node->ToWorld()(bounds.min), node->ToWorld()(bounds.max)});
+    }
+    ASSERT_EQ(markers.size(), 4U);
+    for (std::size_t i = 1; i < markers.size(); ++i) EXPECT_LE(markers[i - 1].max.x, markers[i].min.x) << i;
     game->Press(game->Centre("WinStreakLine/Prize"));
     game->Wait(0.3f);
     EXPECT_THAT(TextOf("IconTips/Title"), testing::StartsWith("3"));

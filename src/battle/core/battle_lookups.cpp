@@ -30,7 +30,7 @@ std::uint32_t GetSortMaskWithStrings(std::span<const std::string> words) {
     return mask;
 }
 
-std::string_view GetSortMaskLabel(std::uint32_t sort) {
+LocalText::Text GetSortMaskLabel(std::uint32_t sort) {
     for (const auto& [key, label] : GameSetting::EntitySortLabelDict()) {
         if (key <= sort && (key & sort) != 0) return label;
     }

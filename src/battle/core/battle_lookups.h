@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/settings/battle_codes.h"
+#include "core/tables/local_text.h"
 
 // Between the words of the tables and the codes of the battle.
 namespace plinth::BattleHelper {
@@ -16,8 +17,8 @@ constexpr kAlliance GetHostileAlliance(kAlliance alliance) {
 
 /// EntitySort bits; an unknown word adds none.
 std::uint32_t GetSortMaskWithStrings(std::span<const std::string> words);
-/// Empty when no label fits.
-std::string_view GetSortMaskLabel(std::uint32_t sort);
+/// One whose text is empty when no label fits.
+LocalText::Text GetSortMaskLabel(std::uint32_t sort);
 
 /// World units a second; 0 for an unknown word.
 float GetMovementSpeedWithString(std::string_view word);

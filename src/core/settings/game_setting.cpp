@@ -55,12 +55,12 @@ const OrderedMap<std::string_view, std::uint32_t>& EntitySortDict() {
     return sorts;
 }
 
-const OrderedMap<std::uint32_t, std::string_view>& EntitySortLabelDict() {
-    static const OrderedMap<std::uint32_t, std::string_view> labels{
-        {EntitySort::Building, "建筑"},
-        {EntitySort::Ground | EntitySort::Air, "地面和空中目标"},
-        {EntitySort::Air, "空中目标"},
-        {EntitySort::Ground, "地面目标"},
+const OrderedMap<std::uint32_t, LocalText::Text>& EntitySortLabelDict() {
+    static const OrderedMap<std::uint32_t, LocalText::Text> labels{
+        {EntitySort::Building, LocalText::TARGETS_BUILDING},
+        {EntitySort::Ground | EntitySort::Air, LocalText::TARGETS_GROUND_AND_AIR},
+        {EntitySort::Air, LocalText::TARGETS_AIR},
+        {EntitySort::Ground, LocalText::TARGETS_GROUND},
     };
     return labels;
 }

@@ -8,6 +8,7 @@
 #include "base/ordered_map.h"
 #include "core/settings/battle_codes.h"
 #include "core/tables/column_values.h"
+#include "core/tables/local_text.h"
 
 namespace plinth {
 
@@ -32,7 +33,7 @@ const OrderedMap<std::string_view, AssetInfo>& AssetInfoDict();
 const OrderedMap<EntityState, std::string_view>& EntityStateName();
 const OrderedMap<std::string_view, std::uint32_t>& EntitySortDict();
 /// Labels for sets of targets, in the order in which they are tried.
-const OrderedMap<std::uint32_t, std::string_view>& EntitySortLabelDict();
+const OrderedMap<std::uint32_t, LocalText::Text>& EntitySortLabelDict();
 /// "VerySlow" has no entry.
 const OrderedMap<std::string_view, float>& UnitMovementSpeedDict();
 /// How much of an aura's strength a card of each cost gives.

@@ -178,7 +178,11 @@
     TEXT(HINT_RENAME_FAILED, "sk_hint_rename_failed") \
     TEXT(DELETE_PROFILE_TITLE, "sk_delete_profile_title") \
     TEXT(DELETE_PROFILE_CONTENT, "sk_delete_profile_content") \
-    TEXT(CREDITS_TEXT, "sk_credits_text")
+    TEXT(CREDITS_TEXT, "sk_credits_text") \
+    TEXT(TARGETS_BUILDING, "sk_targets_building") \
+    TEXT(TARGETS_GROUND_AND_AIR, "sk_targets_ground_and_air") \
+    TEXT(TARGETS_AIR, "sk_targets_air") \
+    TEXT(TARGETS_GROUND, "sk_targets_ground")
 // clang-format on
 
 /// The fixed texts of the interface, read afresh in the current language at every call:

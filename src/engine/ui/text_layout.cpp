@@ -1,6 +1,11 @@
 #include "engine/ui/text_layout.h"
 
+#include <cstdint>
+#include <memory>
 #include <span>
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include "base/text.h"
 #include "engine/scene/codec.h"
@@ -52,15 +57,66 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format,
     return letters;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)%，。、！？：；）」』》】”’…％";
-    constexpr std::u32string_view kNeverEndsLine = U"(（「『《【“‘";
-    constexpr char32_t kFirstIdeograph = 0x2E80;
-    if (kNeverStartsLine.find(after) != std::u32string_view::npos ||
-        kNeverEndsLine.find(before) != std::u32string_view::npos)
-        return false;
-    return before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
-}
+/// How well a line begins at a letter.
+enum Start : std::uint8_t {
+    kNever,
+    /// Inside a word, for a word too long for its line.
+    kInWord,
+    kBetweenWords,
+};
+/// One for each letter, and one for the end.
+using LineStarts = std::vector<Start>;
+
+/// The Unicode line breaker knows where punctuation binds, and the word breaker, with its dictionary, where the words
+/// of a language that is written without spaces begin and end. A line begins where the line breaker allows it, between
+/// words if it can.
+class Breakers {
+public:
+    static Breakers& OfThisThread() {
+        thread_local Breakers breakers;
+        return breakers;
+    }
+
+    /// Without the breakers, lines begin only after a blank.
+    LineStarts Of(std::span<const Letter> letters) {
+        LineStarts starts(letters.size() + 1, kNever);
+        if (!_line || !_word) {
+            for (std::size_t i = 1; i < letters.size(); ++i)
+                if (letters[i - 1].character == U' ') starts[i] = kBetweenWords;
+            return starts;
+        }
+
+        icu::UnicodeString text;
+        // The letter that begins at each unit of the text, or the end.
+        std::vector<std::int32_t> letterAt;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            text.append(static_cast<UChar32>(letters[i].character));
+            letterAt.resize(text.length(), -1);
+            letterAt[letterAt.size() - U16_LENGTH(letters[i].character)] = static_cast<std::int32_t>(i);
+        }
+        letterAt.push_back(static_cast<std::int32_t>(letters.size()));
+
+        std::vector<bool> wordEdges(letterAt.size(), false);
+        _word->setText(text);
+        for (std::int32_t at = _word->first(); at != icu::BreakIterator::DONE; at = _word->next()) wordEdges[at] = true;
+        _line->setText(text);
+        for (std::int32_t at = _line->first(); at != icu::BreakIterator::DONE; at = _line->next()) {
+            if (letterAt[at] >= 0) starts[letterAt[at]] = wordEdges[at] ? kBetweenWords : kInWord;
+        }
+        return starts;
+    }
+
+private:
+    Breakers() {
+        UErrorCode status = U_ZERO_ERROR;
+        _line.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        _word.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) _line.reset(), _word.reset();
+    }
+
+    std::unique_ptr<icu::BreakIterator> _line;
+    std::unique_ptr<icu::BreakIterator> _word;
+};
 
 struct Lines {
     struct Line {
@@ -74,12 +130,13 @@ struct Lines {
 };
 
 /// Widths are in ems. Blanks at the end of a line that was broken do not count.
-Lines BreakLines(std::span<Letter> letters, float room) {
+Lines BreakLines(std::span<Letter> letters, std::span<const Start> starts, float room) {
     Lines result;
     for (bool more = true; more;) {
-        std::size_t end = 0, lastBreak = 0;
+        std::size_t end = 0, lastBreak = 0, lastBreakInWord = 0;
         for (float width = 0; end < letters.size() && letters[end].character != U'\n'; ++end) {
-            if (end > 0 && MayBreakBetween(letters[end - 1].character, letters[end].character)) lastBreak = end;
+            if (end > 0 && starts[end] == kBetweenWords) lastBreak = end;
+            if (end > 0 && starts[end] != kNever) lastBreakInWord = end;
             width += letters[end].advance;
             if (end > 0 && width > room && letters[end].character != U' ') break;
         }
@@ -89,6 +146,7 @@ Lines BreakLines(std::span<Letter> letters, float room) {
         } else if (more && lastBreak > 0) {
             end = lastBreak;
         } else if (more) {
+            if (lastBreakInWord > 0) end = lastBreakInWord;
             result.splitsWord = true;
         }
 
@@ -100,14 +158,15 @@ Lines BreakLines(std::span<Letter> letters, float room) {
         result.lines.push_back({letters.first(end), width});
         result.widest = std::max(result.widest, width);
         letters = letters.subspan(end);
+        starts = starts.subspan(end);
     }
     return result;
 }
 
 /// As many lines, as narrow as they can be, so that none is left with a stray word or character.
-Lines Balanced(std::span<Letter> letters, Lines broken) {
+Lines Balanced(std::span<Letter> letters, std::span<const Start> starts, Lines broken) {
     while (broken.lines.size() > 1) {
-        Lines narrower = BreakLines(letters, broken.widest - kSlack);
+        Lines narrower = BreakLines(letters, starts, broken.widest - kSlack);
         if (narrower.lines.size() > broken.lines.size() || narrower.splitsWord || narrower.widest >= broken.widest)
             break;
         broken = std::move(narrower);
@@ -120,10 +179,13 @@ Lines Balanced(std::span<Letter> letters, Lines broken) {
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const Rect& box, Fonts& fonts) {
     TextLayout layout{.letters = ReadLetters(text, format, fonts), .size = format.size};
     const Vec2 room = box.Size();
+    const bool wraps = format.wrap && room.x > 0;
+    const LineStarts starts =
+        wraps ? Breakers::OfThisThread().Of(layout.letters) : LineStarts(layout.letters.size() + 1, kNever);
 
     Lines broken;
     for (;; layout.size *= kShrinkStep) {
-        broken = BreakLines(layout.letters, format.wrap && room.x > 0 ? (room.x + kSlack) / layout.size : INFINITY);
+        broken = BreakLines(layout.letters, starts, wraps ? (room.x + kSlack) / layout.size : INFINITY);
         layout.lines = static_cast<int>(broken.lines.size());
         layout.extent = Vec2{broken.widest, 1 + (layout.lines - 1) * format.lineSpacing} * layout.size;
         const bool tooWide = broken.splitsWord || (room.x > 0 && layout.extent.x > room.x + kSlack);
@@ -131,7 +193,7 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
         if (!format.shrink || !(tooWide || tooHigh) || layout.size <= format.size * kSmallestShrink) break;
     }
     if (format.wrap && format.align == TextFormat::Align::Centre) {
-        broken = Balanced(layout.letters, std::move(broken));
+        broken = Balanced(layout.letters, starts, std::move(broken));
         layout.extent.x = broken.widest * layout.size;
     }
 

@@ -39,7 +39,7 @@ struct TextLayout {
         std::optional<Color> color;
     };
 
-    /// Breaks lines at spaces and round Chinese characters, but not before closing punctuation.
+    /// Breaks lines where the rules of Unicode allow it, and in Chinese only between words.
     static TextLayout Of(std::string_view text, const TextFormat& format, const Rect& box, Fonts& fonts);
 
     /// Every character but the tags, blanks included.

@@ -39,9 +39,15 @@ BoardCells::Cover BoardCells::CoverCells(Vec2 squareCenter, int squareSide) cons
     return cover;
 }
 
+void BoardCells::MobileLightOn(Vec2 center, int side, bool allowed) {
+    const Cover cover = CoverCells(center, side);
+    _mobileLights = cover.cells;
+    _mobileRefused = !allowed || !cover.valid;
+}
+
 std::string_view BoardCells::SpriteOf(int cell) const {
-    if (_fixedLights[cell]) return _mobileLights[cell] ? SpriteName::TileOver : SpriteName::TileHold;
-    return _mobileLights[cell] ? SpriteName::TileDrag : SpriteName::TileDefault;
+    if (_mobileLights[cell]) return _mobileRefused ? SpriteName::TileOver : SpriteName::TileDrag;
+    return _fixedLights[cell] ? SpriteName::TileHold : SpriteName::TileDefault;
 }
 
 }  // namespace plinth

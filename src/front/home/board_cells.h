@@ -32,7 +32,9 @@ public:
     void FixedLightOn(FormationGrid::Cells cells) { _fixedLights |= cells; }
     void FixedLightOn(engine::Vec2 center, int side) { FixedLightOn(CoverCells(center, side).cells); }
     void FixedLightOff(engine::Vec2 center, int side) { _fixedLights &= ~CoverCells(center, side).cells; }
-    void MobileLightOn(engine::Vec2 center, int side) { _mobileLights = CoverCells(center, side).cells; }
+    /// The cells under the piece light up as a drop that is taken, or else as one that is refused: the piece does not
+    /// fit there, or is not `allowed` on the board at all.
+    void MobileLightOn(engine::Vec2 center, int side, bool allowed = true);
     void MobileLightOff() { _mobileLights.reset(); }
 
     std::string_view SpriteOf(int cell) const;
@@ -40,6 +42,7 @@ public:
 private:
     FormationGrid::Cells _fixedLights;
     FormationGrid::Cells _mobileLights;
+    bool _mobileRefused = false;
 };
 
 }  // namespace plinth

@@ -123,8 +123,8 @@ void Chessboard::AllChessVisible(bool visible) {
     _nexus->Show(visible);
 }
 
-void Chessboard::DragLightOn(Vec2 point, int side) {
-    _lights.MobileLightOn(point, side);
+void Chessboard::DragLightOn(Vec2 point, int side, bool allowed) {
+    _lights.MobileLightOn(point, side, allowed);
     Refresh();
 }
 

@@ -32,7 +32,9 @@ public:
     void ClickChess(const Chess* chess);
     void AllChessVisible(bool visible);
 
-    void DragLightOn(engine::Vec2 point, int side);
+    /// Lights the cells under a piece as a drop that is taken or refused; a piece that is not `allowed` is always
+    /// refused.
+    void DragLightOn(engine::Vec2 point, int side, bool allowed);
     void DragLightOff();
     /// Lights the cells under the piece until they are next drawn.
     void PressLightOn(const Chess& chess);

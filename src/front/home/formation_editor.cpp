@@ -134,9 +134,11 @@ void FormationEditor::Hover(Vec2 screenPoint) {
     const bool overBoard = _board->Object().Contains(screenPoint);
     _dragObject->Object().SetWorldPosition(screenPoint);
     _dragObject->SetVisible(!overBoard, overBoard);
-    _resume->DragTest(screenPoint);
+    _dragObject->SetOverResume(_resume->DragTest(screenPoint));
     if (overBoard) {
-        _board->DragLightOn(_board->Object().WorldToLocal(screenPoint), _dragObject->TheChess().SquareSide());
+        // A statue from the belt needs the energy; a piece that is moved has paid already.
+        const bool allowed = !_source.statue || HasEnergyFor(*_dragObject->TheCard());
+        _board->DragLightOn(_board->Object().WorldToLocal(screenPoint), _dragObject->TheChess().SquareSide(), allowed);
     } else {
         _board->DragLightOff();
     }

@@ -45,7 +45,8 @@ void UnitAttribute::SetAttribute(const Card& card, kUnitAttributeKey key, std::s
         case kUnitAttributeKey::HitSpeed:
             return Set(LocalText::WORD_ATTACKSPEED(), fmt::format("{}", unit.AttackInterval));
         case kUnitAttributeKey::Targets:
-            return _value->SetText(BattleHelper::GetSortMaskLabel(BattleHelper::GetSortMaskWithStrings(unit.Targets)));
+            return _value->SetText(
+                BattleHelper::GetSortMaskLabel(BattleHelper::GetSortMaskWithStrings(unit.Targets))());
         case kUnitAttributeKey::Range: return _value->SetText(RangeText(unit));
     }
 }

@@ -25,6 +25,9 @@ public:
         _chess->Show(showChess);
     }
 
+    /// Over the résumé, the statue's cost would stand beside the résumé's own numbers and be read as one of them.
+    void SetOverResume(bool over) { _statue->ShowCost(!over); }
+
     Chess& TheChess() const { return *_chess; }
 
 private:

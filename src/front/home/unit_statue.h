@@ -36,6 +36,7 @@ public:
     /// The card has been seen, and is no longer new.
     void Click();
     void HideBrand() { _brand->Hide(); }
+    void ShowCost(bool show) { _cost->Parent().Show(show); }
 
 private:
     /// Leaves only the statue, its cost and its shadow showing.

@@ -63,6 +63,7 @@ void BattleRecordItem::Describe(engine::Fields& fields) {
     fields.Link("WinOrLose", _winOrLose);
     fields.Link("EndTime", _endTime);
     fields.Link("Sides", _sides);
+    fields.Link("Versus", _versus);
     fields.Link("ReplayButton", _replayButton);
     fields.Action("Replay", [this] { Replay(); });
 }
@@ -76,6 +77,7 @@ void BattleRecordItem::Init(const Record& record) {
         _sides[i]->Show(i < record.Agents.size());
         if (i < record.Agents.size()) _sides[i]->Set(record.Agents[i]);
     }
+    _versus->Show(record.Agents.size() >= 2);
     _replayButton->Show(CanReplay(record));
 
     const bool won = record.Winner == kAlliance::Blue;

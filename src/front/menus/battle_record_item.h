@@ -38,6 +38,7 @@ private:
     engine::Ref<engine::Text> _endTime;
     /// Blue, then red.
     std::vector<engine::Ref<BattleRecordSide>> _sides;
+    engine::Ref<engine::Node> _versus;
     engine::Ref<engine::Node> _replayButton;
 
     const Record* _record = nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 void ShowCredits() {
     PlayClick();
-    OpenPopup(AssetName::CreditsPopup, {.animated = false, .mask = 1});
+    OpenPopup(AssetName::CreditsPopup);
 }
 
 void UpdateUserTitleDisplayName() {

@@ -44,9 +44,10 @@ void Leaderboard::Request(bool top) {
 void Leaderboard::Respond(bool top, bool success) {
     if (success) {
         _top = top;
-        const int myNO = FillDataSource();
-        const int rowsAbove = top ? 0 : std::min(myNO - 1, (static_cast<int>(_dataSource.size()) - 1) / 2);
-        _list->ScrollTo(static_cast<float>(rowsAbove) * _list->ItemLength() - _list->ViewportLength());
+        const std::optional<int> own = FillDataSource();
+        // The player's own row in the middle of the view, or as near to it as the ends of the list allow.
+        const float middle = own && !top ? (static_cast<float>(*own) + 0.5f) * _list->ItemLength() : 0;
+        _list->ScrollTo(middle - _list->ViewportLength() / 2);
     } else {
         PostHint(LocalText::HINT_LEADERBOARD_FAILED());
     }
@@ -55,16 +56,16 @@ void Leaderboard::Respond(bool top, bool success) {
     _showAround->Show(_top);
 }
 
-int Leaderboard::FillDataSource() {
+std::optional<int> Leaderboard::FillDataSource() {
     _dataSource = LeaderboardData::Players;
     _list->Fill(static_cast<int>(_dataSource.size()),
                 [this](engine::Node& row, int index) { row.Get<LeaderboardItem>().Init(_dataSource[index]); });
 
     const auto own = std::ranges::find(_dataSource, TheProfile().UserTag, &LeaderboardPlayer::ID);
-    if (own == _dataSource.end()) return 0;
+    if (own == _dataSource.end()) return std::nullopt;
     _myItem->Init(*own);
     _myItem->Show();
-    return own->NO;
+    return static_cast<int>(own - _dataSource.begin());
 }
 
 void Leaderboard::SetLoading(bool loading) {

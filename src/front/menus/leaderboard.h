@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/notifications/subscriptions.h"
@@ -23,8 +24,8 @@ private:
     /// Asks for the top rows or for those round the player, unless they are shown or an answer is awaited.
     void Request(bool top);
     void Respond(bool top, bool success);
-    /// Returns the player's rank, or 0 when it is not among the rows.
-    int FillDataSource();
+    /// Returns the place of the player's row in the list, if it is there.
+    std::optional<int> FillDataSource();
     void SetLoading(bool loading);
 
     engine::Ref<VirtualList> _list;
