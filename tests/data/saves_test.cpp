@@ -96,6 +96,7 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
     profile.WinStreak = 6;
     profile.FreeBoxTimestamp = 0x0102030405060708;
     profile.Tutorial = 7;
+    profile.PromotionOwed = 3;
     profile.UnlockCard(kMage);
     profile.UnlockCard(kGiant);
     Card::Counters = {9, 1, 2, 3, 4};
@@ -118,7 +119,7 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
 
     Store expected{
         {"Archive_Base", Hex("01000000 02 6162 02 c3a9 feffffff 03000000 04000000 05000000 06000000 0807060504030201"
-                             "07000000 00000000 00000000 00040000 64000000")},
+                             "07000000 03000000 00000000 00040000 64000000")},
         {"Archive_Locks", Hex("02000000 ec030000 e9030000")},
         {"Archive_Cards", HexOf("{} 01000000 {}", kCounters, kCard)},
         {"Archive_Decks", HexOf("{0} {1} {0} 02000000", kEmptyDeck, kDeck)},
@@ -183,6 +184,11 @@ TEST_F(Saves, NumbersAreBroughtIntoTheirRanges) {
         TheProfile().Grade = stored;
         Deserialize(AccessKey::Base, Serialize(AccessKey::Base));
         EXPECT_EQ(TheProfile().Grade, read);
+    }
+    for (const int owed : {1, 26, -3}) {
+        TheProfile().PromotionOwed = owed;
+        Deserialize(AccessKey::Base, Serialize(AccessKey::Base));
+        EXPECT_EQ(TheProfile().PromotionOwed, 0) << "no such promotion: " << owed;
     }
 
     Deserialize(AccessKey::Decks, HexOf("{0} {0} {0} 07000000", kEmptyDeck));

@@ -117,6 +117,7 @@ TEST_P(BoxesInEachLanguage, TheShopSellsAStatueOnceAndABoxForItsPrice) {
 TEST_P(BoxesInEachLanguage, APromotionGivesItsBoxAtOnceAndAnnouncesItsStatue) {
     int& grade = TheProfile().Grade;
     while (GetRow<LadderTableData>(grade).CardUnlock == 0) ++grade;
+    TheProfile().PromotionOwed = grade;
     const std::size_t cards = TheProfile().CardDict().size();
     NotificationQueue::Instance().Push(NotificationName::NotifyLadderUpgrade);
     game->Wait(1);
@@ -132,6 +133,25 @@ TEST_P(BoxesInEachLanguage, APromotionGivesItsBoxAtOnceAndAnnouncesItsStatue) {
     EXPECT_EQ(game->Get("StatuePanel").Children().size(), gained);
     game->Tap("OkButton");
     EXPECT_TRUE(MonoPopupRoot::Instance().IsEmpty());
+}
+
+TEST_F(BoxesTest, APromotionsBoxOutlivesARunThatEndsBeforeItsPage) {
+    const int boxStatues = GetRow<BoxTableData>(GetRow<LadderTableData>(2).BoxGained).Statues;
+    TheProfile().GradeGates = (1 << GetRow<LadderTableData>(1).KeeperNumber) - 1;
+    Post(NotificationName::NotifySceneLoad, std::string(SceneName::Home));
+    game->WaitForScene(SceneName::Loading);
+    game->Frames(2);
+    ASSERT_EQ(TheProfile().Grade, 2);
+    const std::size_t cards = TheProfile().CardDict().size();
+
+    Launch();
+    game->WaitUntil([&] { return game->Sees("LadderUpgradePage"); });
+    EXPECT_EQ(TheProfile().CardDict().size(), cards + boxStatues);
+    EXPECT_EQ(TheProfile().PromotionOwed, 0);
+    Launch();
+    game->Wait(1);
+    EXPECT_FALSE(game->Sees("LadderUpgradePage"));
+    EXPECT_EQ(TheProfile().CardDict().size(), cards + boxStatues);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void WriteBase(ByteWriter& out) {
     for (const int value : {profile.Gem(), profile.Grade, profile.GradeGates, profile.Win, profile.WinStreak})
         out.WriteInt32(value);
     out.WriteInt64(profile.FreeBoxTimestamp);
-    for (const int value : {profile.Tutorial, kReserved, kReserved, data.WinStreakSeed, data.RookieNumber})
+    for (const int value : {profile.Tutorial, profile.PromotionOwed, kReserved, data.WinStreakSeed, data.RookieNumber})
         out.WriteInt32(value);
 }
 
@@ -50,7 +50,10 @@ void ReadBase(ByteReader& in) {
     profile.WinStreak = in.ReadInt32();
     profile.FreeBoxTimestamp = ReadMoment(in);
     profile.Tutorial = in.ReadInt32();
-    in.ReadBytes(2 * sizeof(std::int32_t));
+    // Older saves hold 0 here. A promotion is to grade 2 at least.
+    const int owed = in.ReadInt32();
+    profile.PromotionOwed = owed >= 2 && owed <= GameConstant::GRADE_MAX ? owed : 0;
+    in.ReadBytes(sizeof(std::int32_t));
     data.WinStreakSeed = in.ReadInt32();
     data.RookieNumber = in.ReadInt32();
 }

@@ -73,6 +73,9 @@ public:
     int WinStreak = 0;
     Clock::Ticks FreeBoxTimestamp = Clock::Now() + Clock::kMinute;
     int Tutorial = 0;
+    /// The grade whose promotion box and page are still to come, or 0. Kept until the page opens the box, so that a
+    /// run that ends in between loses neither.
+    int PromotionOwed = 0;
     /// Slot boxes given since the last big one.
     int BoxSeed = 0;
     /// The oldest first.

@@ -33,7 +33,7 @@ bool Adjustment(bool network) {
     if (GameHelper::CalGradeGatesNumber(profile.GradeGates) < keepers || profile.Grade >= GameConstant::GRADE_MAX)
         return false;
 
-    ++profile.Grade;
+    profile.PromotionOwed = ++profile.Grade;
     profile.GradeGates = 0;
     Reset();
     RequestSave({AccessKey::Base, AccessKey::Tournament});

@@ -46,6 +46,8 @@ void LoadGame() {
     GameData::Instance().Init();
     Post(NotificationName::NotifyLoadProfile);
     PromoteIfDue(false);
+    // Also for a promotion whose page the last run ended before.
+    QueueOwedGradeUp();
     Analyzer::AnalyzeTournamentUnlock();
     OpponentBucket::Reload();
     GameHelper::RefreshCurrentStreakRewardDict();

@@ -63,7 +63,9 @@ Routine LoadingPage::Loading() {
 }
 
 Routine LoadingPage::LoadTownAssetBundles() {
-    if (!PromoteIfDue(true) && BattleCore::Instance().Mode() == BattleMode::Tournament) {
+    if (PromoteIfDue(true)) {
+        QueueOwedGradeUp();
+    } else if (BattleCore::Instance().Mode() == BattleMode::Tournament) {
         NotificationQueue::Instance().Push(NotificationName::NotifyLeaderboardPopup);
     }
     RequestSave({AccessKey::Base, AccessKey::Records, AccessKey::Achievements, AccessKey::Statistics});

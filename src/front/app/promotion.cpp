@@ -2,6 +2,7 @@
 
 #include "core/notifications/notification_queue.h"
 #include "data/model/access_key.h"
+#include "data/model/game_data.h"
 #include "data/opponents/tournament_data.h"
 #include "data/rules/bookkeeping.h"
 
@@ -11,8 +12,11 @@ bool PromoteIfDue(bool tellBackend) {
     if (!TournamentData::Adjustment(tellBackend)) return false;
     Analyzer::AnalyzeTournamentResult();
     RequestSave({AccessKey::Achievements});
-    NotificationQueue::Instance().Push(NotificationName::NotifyLadderUpgrade);
     return true;
+}
+
+void QueueOwedGradeUp() {
+    if (TheProfile().PromotionOwed > 0) NotificationQueue::Instance().Push(NotificationName::NotifyLadderUpgrade);
 }
 
 }  // namespace plinth

@@ -2,8 +2,10 @@
 
 namespace plinth {
 
-/// Raises the grade if all its keepers are beaten, gives what comes with that, and queues the grade-up page for the
-/// home screen. Returns whether it did.
+/// Raises the grade if all its keepers are beaten, and gives what comes with that but the box. Returns whether it did.
 bool PromoteIfDue(bool tellBackend);
+
+/// Queues the grade-up page for the home screen when a promotion's box has not been given yet.
+void QueueOwedGradeUp();
 
 }  // namespace plinth

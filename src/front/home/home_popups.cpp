@@ -68,7 +68,9 @@ void Serve(const Notification& notification) {
             return NotificationQueue::Instance().Unblock();
         case NotificationName::NotifyLeaderboardPopup: return StartTournament();
         case NotificationName::NotifyLadderUpgrade:
-            OpenPopup(AssetName::LadderUpgradePage, {.modal = true, .animated = false});
+            // Queued twice, it would give the box twice.
+            if (TheProfile().PromotionOwed > 0)
+                OpenPopup(AssetName::LadderUpgradePage, {.modal = true, .animated = false});
             return;
         case NotificationName::NotifyUnlockedCard: return ShowUnlockedCard(notification.Data<int>());
         case NotificationName::NotifyBoxOpen: return BoxOpen(notification.Data<NotifyBoxOpen>());

@@ -18,8 +18,10 @@ namespace {
 
 constexpr float kRunSeconds = 1.5f;
 
+/// The box is no longer owed once it is in the profile, and both are stored together.
 NotifyBoxOpen CreateOpenBox(const LadderTableData& grade) {
     NotifyBoxOpen contents = GameHelper::OpenBox({.Entry = grade.BoxGained, .Level = grade.Entry});
+    TheProfile().PromotionOwed = 0;
     RequestSave({AccessKey::Base, AccessKey::Cards});
     return contents;
 }
@@ -37,7 +39,7 @@ void LadderUpgradePage::Describe(engine::Fields& fields) {
 }
 
 void LadderUpgradePage::OnFirstFrame() {
-    const int grade = TheProfile().Grade;
+    const int grade = TheProfile().PromotionOwed;
     _welcome->SetText(LocalText::GRADE_WELCOME(grade));
     _map->Init(grade - 1);
     // Into the profile at once, so that quitting during the celebration loses nothing.
