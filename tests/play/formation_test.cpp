@@ -263,6 +263,37 @@ TEST_F(FormationTest, FusingARarePieceAsksFirst) {
     EXPECT_EQ(TheProfile().GetCard(rare->ID()), nullptr);
 }
 
+TEST_F(FormationTest, ATouchLostInMidDragPutsTheCardBack) {
+    const CardPtr eater = Give(kArcher);
+    const CardPtr food = Give(kOgre);
+    const CardPtr piece = Give(kArcher);
+    game->TapAt(InBelt(eater));
+    Place(piece, kFrontLeft);
+
+    const auto lose = [this] {
+        game->Send({engine::InputEvent::Kind::Lost});
+        game->Wait(0.4f);
+    };
+    for (const Vec2 to : {OnResume(), OnBoard({0, 216})}) {
+        Carry(food, to);
+        lose();
+        EXPECT_NE(StatueOf(food), nullptr) << to.y;
+    }
+    for (const Vec2 to : {OnResume(), OnBoard({0, 216}), Vec2{0, 300}}) {
+        game->Press(OnBoard(kFrontLeft));
+        game->MoveTo(to);
+        lose();
+        EXPECT_THAT(PlaceOf(piece), IsAt(kFrontLeft)) << to.y;
+    }
+
+    EXPECT_TRUE(MonoPopupRoot::Instance().IsEmpty());
+    EXPECT_FALSE(game->Sees("DragStatue"));
+    EXPECT_EQ(TheDeck().CardCount(), 1);
+    EXPECT_NE(TheProfile().GetCard(food->ID()), nullptr);
+    EXPECT_NE(TheProfile().GetCard(piece->ID()), nullptr);
+    EXPECT_EQ(eater->Level(), 1);
+}
+
 TEST_F(FormationTest, APopupThatOpensDuringADragPutsThePieceBack) {
     const CardPtr archer = Give(kArcher);
     Place(archer, kFrontLeft);

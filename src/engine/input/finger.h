@@ -13,6 +13,8 @@ struct Finger {
     Vec2 start;
     /// Since it was last reported.
     Vec2 step;
+    /// At its end: it was taken away, as when the window lost the focus, and was not lifted by the player.
+    bool lost = false;
 };
 
 }  // namespace plinth::engine

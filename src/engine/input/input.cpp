@@ -95,6 +95,7 @@ void Input::Lift(bool mayClick) {
     _down = false;
 
     const bool clicked = mayClick && _pressed && ControlAt(_finger.position) == _pressed.Get();
+    _finger.lost = !mayClick;
     fingerUp.Emit(_finger);
     if (const auto dragged = std::exchange(_dragged, nullptr)) dragged->OnDrop();
     ReleasePressed(clicked);

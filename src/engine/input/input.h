@@ -12,6 +12,7 @@ public:
     Signal<const Finger&> fingerDown;
     /// In every frame while it is down.
     Signal<const Finger&> fingerHeld;
+    /// Also when the touch is lost, which Finger::lost tells.
     Signal<const Finger&> fingerUp;
 
     void Handle(const InputEvent& event);

@@ -170,7 +170,9 @@ struct Window::State {
             case SDL_TEXTEDITING: return InputEvent{.kind = Kind::Composing, .text = event.edit.text};
             case SDL_KEYDOWN: return TranslateKey(event.key.keysym);
             case SDL_WINDOWEVENT:
-                if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
+                // Not every desktop takes the focus from a window that it minimises.
+                if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST && event.window.event != SDL_WINDOWEVENT_MINIMIZED)
+                    return std::nullopt;
                 return InputEvent{Kind::Lost};
             default: return std::nullopt;
         }

@@ -98,7 +98,10 @@ void FormationEditor::OnFingerUp(const Finger& finger) {
     if (!_source) return;
     const bool dragged = _dragging;
     const Source source = EndDrag();
-    if (!dragged) {
+    if (finger.lost) {
+        // Where a lost touch ended is chance: it was no tap, and the player meant no drop there.
+        if (dragged) PutBack(source);
+    } else if (!dragged) {
         Tap(source);
     } else if (_board->Object().Contains(finger.position)) {
         DropOnBoard(source, _board->Object().WorldToLocal(finger.position));
