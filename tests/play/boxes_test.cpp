@@ -84,6 +84,23 @@ TEST_F(BoxesTest, ASecondBoxOpensOnlyForGems) {
     EXPECT_TRUE(game->Sees("OpenBoxPage"));
 }
 
+TEST_F(BoxesTest, ATapThatComesBeforeTheNewLabelCouldBeSeenSpendsNoGems) {
+    FillTwoSlots();
+    TheProfile().SetGem(100);
+    Open("Slot0/Box");
+    game->Tap("OpenButton");
+    game->Frames(2);
+    game->Tap("OpenButton");
+    EXPECT_EQ(TextOf("OpenText"), LocalText::BOX_OPEN_DIRECTLY());
+    EXPECT_NE(TheProfile().GetBox(0), nullptr);
+    EXPECT_EQ(TheProfile().Gem(), 100);
+
+    game->Wait(0.4f);
+    game->Tap("OpenButton");
+    EXPECT_EQ(TheProfile().GetBox(0), nullptr);
+    EXPECT_TRUE(game->Sees("OpenBoxPage"));
+}
+
 TEST_F(BoxesTest, ACountdownOfMoreThanADayShowsAllItsHours) {
     FillTwoSlots();
     GameRequest::UnlockBox(0);

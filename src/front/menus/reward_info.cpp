@@ -10,6 +10,7 @@
 #include "data/rules/box_rules.h"
 #include "data/rules/game_request.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
 #include "front/home/card_parts.h"
 #include "front/menus/box_looks.h"
 #include "front/menus/purchase.h"
@@ -19,6 +20,11 @@ namespace plinth {
 namespace {
 
 using GameConstant::ADVERTISE_REDUCE_MINUTE;
+
+// A second tap meant for the button's old label ("Unlock") comes within about a quarter of a second of the first, as
+// in a double tap. Reading a new label and its price, and deciding to pay it, takes a player longer than 0.4 s, so the
+// guard stops the one and never holds up the other.
+constexpr double kSecondsToSeeANewLabel = 0.4;
 
 bool IsVideoReady() {
     AdsHelper* ads = AdsHelper::Instance();
@@ -101,6 +107,8 @@ void RewardInfo::Refresh(Clock::Ticks now) {
     _clockPanel->Show(!due);
     _clockIcon->sprite = BoxTimeIcon(*box);
     _countdown->SetText(BoxTimeText(*box, now));
+    if (costsGems && !_asksForGems) _gemTapsFrom = engine::Stage::Current().Time() + kSecondsToSeeANewLabel;
+    _asksForGems = costsGems;
     _openText->SetText(costsGems ? LocalText::BOX_OPEN_DIRECTLY()
                        : due     ? LocalText::BOX_OPEN()
                                  : LocalText::BOX_UNLOCK());
@@ -114,8 +122,11 @@ void RewardInfo::OpenBox() {
     const Box* box = TheBox();
     if (!box) return;
 
-    if (!box->Unlocked && GameHelper::TheNumberOfBoxOpening(Clock::Now()) == 0) {
-        if (GameRequest::UnlockBox(*_index)) Refresh(Clock::Now());
+    const Clock::Ticks now = Clock::Now();
+    if (!box->Unlocked && GameHelper::TheNumberOfBoxOpening(now) == 0) {
+        if (GameRequest::UnlockBox(*_index)) Refresh(now);
+    } else if (GameHelper::BoxOpenPrice(*box, now) > 0 && engine::Stage::Current().Time() < _gemTapsFrom) {
+        return;
     } else if (GameRequest::OpenSlotBox(*_index)) {
         Close();
     }

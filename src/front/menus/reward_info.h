@@ -52,6 +52,10 @@ private:
     engine::Ref<engine::Text> _buyPrice;
 
     std::optional<int> _index;
+    /// Whether the open button asks for gems, as last shown.
+    bool _asksForGems = false;
+    /// The stage time before which a tap on it that would spend gems is ignored.
+    double _gemTapsFrom = 0;
 };
 
 }  // namespace plinth
