@@ -1,6 +1,7 @@
 #include "battle/core/battle_queue.h"
 #include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
+#include "core/tables/presentation_rows.h"
 #include "front/menus/grade_map.h"
 #include "play/fixture/menu_test.h"
 
@@ -46,6 +47,29 @@ TEST_F(LadderTest, ASeriesQueuesEveryKeeperFromTheFirstBeatenOrNot) {
     game->Tap("BatchButton");
     EXPECT_EQ(BattleQueue::Instance().OpenedRedCount(), grade.KeeperNumber);
     EXPECT_EQ(BattleQueue::Instance().CurrentRed()->KeeperIndex, 0);
+}
+
+TEST_P(LadderInEachLanguage, AGradeRaisedByTheBackendBringsItsStatuesAndPictureAtOnce) {
+    constexpr int kGrade = 10;
+    GlobalNetwork::Instance()->UpdateUserData(Backend_Grade, std::to_string(kGrade));
+    game->Frames(3);
+    ASSERT_EQ(TheProfile().Grade, 1);
+    const std::string picture = GetRow<ThemeTableData>(GetRow<LadderTableData>(kGrade).Theme).Mini;
+    const std::string firstPicture = GetRow<ThemeTableData>(GetRow<LadderTableData>(1).Theme).Mini;
+    ASSERT_NE(picture, firstPicture);
+
+    Launch(GetParam());
+    game->Frames(3);
+    Screenshot("grade-from-backend");
+    EXPECT_EQ(TheProfile().Grade, kGrade);
+    for (int grade = 1; grade <= kGrade; ++grade) {
+        if (const int card = GetRow<LadderTableData>(grade).CardUnlock; card > 0) {
+            EXPECT_TRUE(TheProfile().IsUnlocked(card)) << card;
+        }
+    }
+    EXPECT_TRUE(game->Sees("MiniTheme/" + picture));
+    EXPECT_FALSE(game->Sees("MiniTheme/" + firstPicture));
+    EXPECT_EQ(TextOf("TopPanel/GradeNumber"), std::to_string(kGrade));
 }
 
 TEST_F(LadderTest, AKeeperRememberedFromALargerGradeBecomesTheFirst) {

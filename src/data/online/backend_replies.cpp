@@ -12,6 +12,7 @@
 #include "data/model/game_data.h"
 #include "data/online/backend_mirror.h"
 #include "data/online/leaderboard_data.h"
+#include "data/rules/bookkeeping.h"
 #include "data/rules/collection_rules.h"
 #include "data/rules/new_player.h"
 
@@ -46,7 +47,12 @@ bool TakeUserName(const std::string& displayName) {
 
 std::optional<int> TakeGrade(const online::UserData& reply) {
     const std::optional<int> grade = FindNumber(reply, Backend_Grade, 1, GameConstant::GRADE_MAX);
-    if (grade) TheProfile().Grade = std::max(TheProfile().Grade, *grade);
+    if (grade && *grade > TheProfile().Grade) {
+        TheProfile().Grade = *grade;
+        // The statues of the grades passed come with it, and are stored together with the grade.
+        Analyzer::AnalyzeTournamentUnlock();
+        RequestSave({AccessKey::Base});
+    }
     return grade;
 }
 

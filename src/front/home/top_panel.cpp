@@ -1,6 +1,7 @@
 #include "front/home/top_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/arithmetic.h"
 #include "core/assets/asset_loader.h"
@@ -69,7 +70,10 @@ void TopPanel::OnCreated() {
     _subscriptions.On(NotifyAchievementsSignal, refreshSignal);
     _subscriptions.On(NotifyGetInventory, refreshGems);
     _subscriptions.On(NotifyPurchaseItem, refreshGems);
-    _subscriptions.On(NotifyGetUserData, [this] { RefreshGrade(); });
+    _subscriptions.On(NotifyGetUserData, [this] {
+        RefreshGrade();
+        RefreshMiniTheme();
+    });
     _subscriptions.On(NotifyGetStatistics, [this] { _rank->JumpTo(GameData::Instance().LeaderboardScore); });
 
     refreshName();
@@ -88,6 +92,9 @@ void TopPanel::RefreshGrade() { _gradeNumber->SetText(TheProfile().Grade); }
 
 void TopPanel::RefreshMiniTheme() {
     const auto& theme = GetRow<ThemeTableData>(GetRow<LadderTableData>(TheProfile().Grade).Theme);
+    // The same picture goes on moving as it was.
+    if (std::exchange(_themeShown, theme.Entry) == theme.Entry) return;
+    for (Node* old : _miniTheme->Children()) old->Destroy();
     Node& picture = AssetLoader::Spawn({AssetInfoKey::MiscTemplates, theme.Mini}, _miniTheme.Get());
     picture.SetScale(theme.MiniScale);
     picture.position = {theme.MiniX, theme.MiniY};

@@ -28,6 +28,8 @@ private:
     engine::Ref<ParticleCollector> _medalCollector;
     /// Where won medals fly from.
     engine::Ref<engine::Node> _medalSource;
+    /// The entry of the theme whose picture is shown, or 0.
+    int _themeShown = 0;
 
     Subscriptions _subscriptions;
 };
