@@ -1,8 +1,11 @@
+#include <csignal>
+
 #include "core/settings/switches.h"
 #include "core/tables/local_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
+#include "online/harness/server_process.h"
 #include "play/fixture/menu_test.h"
 
 namespace plinth {
@@ -87,6 +90,39 @@ TEST_F(OptionsTest, ARenameThatFailsSaysSoAndKeepsItsDialog) {
     EXPECT_EQ(Hint(), LocalText::HINT_RENAME_FAILED());
     EXPECT_TRUE(game->Get<engine::Button>("ConfirmButton").interactable);
     EXPECT_NE(TheProfile().UserName, "Marigold");
+    Quit();
+    std::erase_if(log.errors, [](const std::string& error) { return error.starts_with("Backend:"); });
+}
+
+TEST_F(OptionsTest, ARenameClosedBeforeItsAnswerStillSaysThatItFailed) {
+    test::ServerProcess server(folder.Path() / "server");
+    LaunchOptions options = TestOptions(folder.Path() / "player");
+    options.backendUrl = server.Url();
+    game.emplace(options);
+    const auto waitForAnswers = std::make_shared<bool>(true);
+    game->TheEngine().frameEnded.Connect([waitForAnswers] {
+        if (*waitForAnswers) GlobalNetwork::Instance()->WaitForAnswers();
+    });
+    game->WaitForScene(SceneName::Home);
+    game->Frames(3);
+    SkipTutorial();
+    const std::string name = TheProfile().UserName;
+
+    Open("TopPanel/Options");
+    Open("RenameButton");
+    game->Type("Marigold");
+    *waitForAnswers = false;
+    server.Freeze();
+    game->Tap("ConfirmButton");
+    Open("CancelButton");
+    EXPECT_FALSE(game->Sees("RenamePopup"));
+    EXPECT_EQ(Hint(), "");
+
+    server.Stop(SIGKILL);
+    GlobalNetwork::Instance()->WaitForAnswers();
+    game->Frames(3);
+    EXPECT_EQ(Hint(), LocalText::HINT_RENAME_FAILED());
+    EXPECT_EQ(TheProfile().UserName, name);
     Quit();
     std::erase_if(log.errors, [](const std::string& error) { return error.starts_with("Backend:"); });
 }

@@ -26,14 +26,20 @@ Client::OnError AnnounceFailure(NotificationName name) {
     };
 }
 
-/// Makes the call, hands a good reply to `take`, and announces how it went.
+/// Makes the call, hands a good reply to `take`, and announces how it went: to `answered` first, when there is one.
 template <class Message>
-void Ask(Client& client, NotificationName name, Message message, Client::OnResult<Message> take = {}) {
-    auto onResult = [name, take = std::move(take)](const typename Message::Reply& reply) {
+void Ask(Client& client, NotificationName name, Message message, Client::OnResult<Message> take = {},
+         std::function<void(bool)> answered = {}) {
+    auto onResult = [name, take = std::move(take), answered](const typename Message::Reply& reply) {
         if (take) take(reply);
+        if (answered) answered(true);
         Post(name, true);
     };
-    client.Call(std::move(message), std::move(onResult), AnnounceFailure(name));
+    auto onError = [announce = AnnounceFailure(name), answered](const string& report) {
+        if (answered) answered(false);
+        announce(report);
+    };
+    client.Call(std::move(message), std::move(onResult), std::move(onError));
 }
 
 online::CurrencyChange Gems(int amount) { return {string(Backend_Gem), amount}; }
@@ -85,9 +91,10 @@ void GlobalNetwork::GetPlayerProfile() {
     });
 }
 
-void GlobalNetwork::UpdateUserTitleDisplayName(std::string_view displayName) {
-    Ask(*_client, NotifyUpdateUserName, online::UpdateDisplayName{string(displayName)},
-        [](const auto& reply) { BackendReplies::TakeUserName(reply.displayName); });
+void GlobalNetwork::UpdateUserTitleDisplayName(std::string_view displayName, std::function<void(bool)> answered) {
+    Ask(
+        *_client, NotifyUpdateUserName, online::UpdateDisplayName{string(displayName)},
+        [](const auto& reply) { BackendReplies::TakeUserName(reply.displayName); }, std::move(answered));
 }
 
 void GlobalNetwork::UpdateAvatarUrl(std::string_view url) {

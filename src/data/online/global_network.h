@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +51,8 @@ public:
 
     /// Gives a player who has no name yet a default one.
     void GetPlayerProfile();
-    void UpdateUserTitleDisplayName(std::string_view displayName);
+    /// `answered`, when given, hears whether the name was taken, whoever else has gone meanwhile.
+    void UpdateUserTitleDisplayName(std::string_view displayName, std::function<void(bool)> answered = {});
     void UpdateAvatarUrl(std::string_view url);
 
     void UpdateUserData(std::string_view key, std::string_view value) override;

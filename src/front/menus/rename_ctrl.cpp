@@ -30,7 +30,10 @@ void RenameCtrl::Confirm() {
     if (name.size() > MAX_BYTE_COUNT) return PostHint(LocalText::HINT_NICKNAME_TOO_LONG());
 
     _confirmButton->interactable = false;
-    GlobalNetwork::Instance()->UpdateUserTitleDisplayName(name);
+    // Told by the request itself, so that a failure is shown also after the dialog has been closed.
+    GlobalNetwork::Instance()->UpdateUserTitleDisplayName(name, [](bool renamed) {
+        if (!renamed) PostHint(LocalText::HINT_RENAME_FAILED());
+    });
 }
 
 void RenameCtrl::TakeAnswer(bool success) {
@@ -38,8 +41,7 @@ void RenameCtrl::TakeAnswer(bool success) {
     if (_confirmButton->interactable) return;
 
     _confirmButton->interactable = true;
-    if (success) return Close();
-    PostHint(LocalText::HINT_RENAME_FAILED());
+    if (success) Close();
 }
 
 }  // namespace plinth

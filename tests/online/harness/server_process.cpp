@@ -52,4 +52,10 @@ int ServerProcess::Stop(int signal) {
     return status;
 }
 
+void ServerProcess::Freeze() {
+    int status = 0;
+    ::kill(_process, SIGSTOP);
+    ::waitpid(_process, &status, WUNTRACED);
+}
+
 }  // namespace plinth::test

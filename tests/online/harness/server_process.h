@@ -20,6 +20,8 @@ public:
 
     /// Sends it the signal and returns its status, as waitpid gives it.
     int Stop(int signal);
+    /// Stops it where it is: it takes calls but answers none until it ends.
+    void Freeze();
 
 private:
     pid_t _process = 0;
