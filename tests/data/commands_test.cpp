@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/notifications/notification_queue.h"
 #include "data/rules/bookkeeping.h"
 #include "data/rules/box_rules.h"
@@ -122,6 +124,22 @@ TEST_F(Boxes, NoKindComesTwiceBeforeAllHaveComeAndTheBestComeLast) {
                     testing::UnorderedElementsAre(kGiant, kKnight, kArcher, kMage, kSpearman));
     }
     EXPECT_THAT(Each({cards.begin() + 8, cards.end()}, &Card::Quality), ElementsAre(White, Blue, Blue, Orange));
+}
+
+TEST_F(Boxes, EveryMomentDrawsItsOwnStatues) {
+    // Moments whose second and millisecond, plus one each, multiply to 120, each in a minute of its own.
+    constexpr std::pair<int, int> kSecondAndMillisecond[] = {{59, 1}, {39, 2}, {29, 3}, {23, 4}, {19, 5},
+                                                             {14, 7}, {11, 9}, {9, 11}, {7, 14}, {5, 19},
+                                                             {4, 23}, {3, 29}, {2, 39}, {1, 59}, {0, 119}};
+    std::set<std::vector<int>> draws;
+    for (int minute = 0; const auto& [second, millisecond] : kSecondAndMillisecond) {
+        clock.Advance(Clock::ToTicks({2031, 1, 1, 0, minute++, second, millisecond}) - Clock::Now());
+        const std::vector<CardPtr> cards = OpenBox({.Entry = BoxEntry::Small, .Medal = 1}).cards;
+        std::vector<int> draw = Each(cards, &Card::Entry);
+        std::ranges::copy(Each(cards, &Card::Level), std::back_inserter(draw));
+        draws.insert(draw);
+    }
+    EXPECT_GT(draws.size(), 7U);
 }
 
 TEST_F(Boxes, FillTheLowestFreeSlotAndEveryFifthIsBig) {

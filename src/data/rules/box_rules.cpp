@@ -41,7 +41,7 @@ std::vector<int> DrawEntries(int count) {
 std::vector<int> DrawLevels(int count, int medals) {
     std::vector<int> levels;
     for (int i = 0; i < count; ++i) levels.push_back(i < medals ? 2 : 1);
-    return GetRandomList(levels, Clock::ToDateTime(Clock::Now()).millisecond);
+    return GetRandomList(levels, SeedOfThisMoment());
 }
 
 void GuaranteeQuality(const std::vector<CardPtr>& cards, int count, kCardQuality quality, bool onlyUnlocked) {

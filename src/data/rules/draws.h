@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -28,10 +29,14 @@ inline std::vector<int> ShuffledIndices(int count, RandomX& random) {
     return indices;
 }
 
-/// A small seed that changes every millisecond.
+/// A seed from the whole of the present moment, to its 100 ns, from 0 to 2^30 - 1, so that small numbers may be added.
+/// A seed from the second and millisecond alone would repeat every minute, and the generator's first draws from
+/// seeds close together follow one another; the bits of the moment are mixed instead.
 inline int SeedOfThisMoment() {
-    const Clock::DateTime now = Clock::ToDateTime(Clock::Now());
-    return (now.millisecond + 1) * (now.second + 1);
+    auto bits = static_cast<std::uint64_t>(Clock::Now());
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9u;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111ebu;
+    return static_cast<int>((bits ^ (bits >> 31)) >> 34);
 }
 
 }  // namespace plinth
