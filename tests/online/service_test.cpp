@@ -72,6 +72,16 @@ TEST_F(Backend, RefusesBadInputAndChangesNothing) {
         {"get-inventory", "{}" + std::string(kMaxRequestBytes, ' '), Status::TooLarge},
         {"update-display-name", name("\xC3("), Status::BadRequest},
         {"update-display-name", name("a\\u0000b"), Status::BadRequest},
+        {"update-display-name", name("a\\u0085b"), Status::BadRequest},
+        {"update-display-name", name("a\xC2\x9F"), Status::BadRequest},
+        {"update-display-name", name("\xE2\x80\xAEkcilc"), Status::BadRequest},
+        {"update-display-name", name("a\\u2066b"), Status::BadRequest},
+        {"get-inventory", std::string("{}\0garbage", 10), Status::BadRequest},
+        {"update-display-name",
+         std::string(R"({"displayName": "a"})"
+                     "\0",
+                     21),
+         Status::BadRequest},
         {"update-display-name", name(std::string(49, 'n')), Status::BadRequest},
         {"update-avatar-url", Encode(UpdateAvatarUrl{std::string(1025, 'u')}), Status::BadRequest},
         {"update-user-data", Encode(UpdateUserData{"k", std::string(1025, 'v')}), Status::BadRequest},
@@ -93,6 +103,7 @@ TEST_F(Backend, RefusesBadInputAndChangesNothing) {
         EXPECT_EQ(ann.Send(operation, body).status, status) << operation << ' ' << body.substr(0, 60);
     }
     EXPECT_EQ(state(), before);
+    EXPECT_EQ(ann.Call(UpdateDisplayName{"Zoë\u200F 青石"}).displayName, "Zoë\u200F 青石") << "letters of any script";
 }
 
 TEST_F(Backend, SellsAnItemOnceAndOnlyAtItsPrice) {
@@ -172,6 +183,17 @@ TEST_F(Backend, SlowsDownWrongPasswordsFromTheirAddressOnly) {
     now += 1s;
     EXPECT_EQ(ann.Call(right).playerId, ann.session.playerId);
     EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
+}
+
+TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
+    ann.Call(AddUsernamePassword{"Émile", "open sesame", "e@example.org"});
+    EXPECT_EQ(Join("bob's device").Try(AddUsernamePassword{"éMILE", "whatever", "b@b.c"}), Status::Conflict);
+    EXPECT_EQ(ann.Call(LoginPassword{"ÉMILE", "open sesame"}).playerId, ann.session.playerId);
+
+    // As a name was kept before it was kept in one case.
+    Store store(folder.Path());
+    store.Transact([&] { store.Run("UPDATE credentials SET username = 'ÉmilE'"); });
+    EXPECT_EQ(ann.Call(LoginPassword{"ÉmilE", "open sesame"}).playerId, ann.session.playerId);
 }
 
 TEST_F(Backend, AnUnknownUserNameIsAnsweredAsAWrongPassword) {

@@ -36,8 +36,9 @@ std::int64_t SecondsBarred(int failures) {
     return failures <= kFreeFailures ? 0 : 1 << std::min(failures - kFreeFailures, kMaxDoublings);
 }
 
-/// User names that differ only in case are the same.
-std::string UserNameKey(std::string_view username) { return ToLower(username); }
+/// User names that differ only in case are the same, and are kept in this case. Names kept before that was so, when
+/// they hold letters beyond ASCII, are still found as they were written.
+std::string UserNameKey(std::string_view username) { return FoldCase(username); }
 
 }  // namespace
 
@@ -76,8 +77,9 @@ Session Accounts::LogIn(const LoginPassword& request, const std::string& caller)
     std::optional<PlayerKey> player;
     std::optional<std::string> hash;
     _store.Transact([&] {
-        Rows account =
-            _store.Query("SELECT player, password_hash FROM credentials WHERE username = ?", request.username);
+        Rows account = _store.Query(
+            "SELECT player, password_hash FROM credentials WHERE username IN (?1, ?2) ORDER BY username = ?1 DESC",
+            key.second, request.username);
         if (account.Next()) {
             player = account.Number(0);
             hash = account.Text(1);
@@ -99,8 +101,9 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?", request.username), Status::Conflict,
-                "the user name is taken");
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username IN (?, ?)", UserNameKey(request.username),
+                               request.username),
+                Status::Conflict, "the user name is taken");
         return player;
     };
 
@@ -114,7 +117,7 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
 
     _store.Transact([&] {
         _store.Run("INSERT INTO credentials (player, username, password_hash, email) VALUES (?, ?, ?, ?)", admit(),
-                   request.username, hash, request.email);
+                   UserNameKey(request.username), hash, request.email);
     });
     return {};
 }
