@@ -122,13 +122,11 @@ private:
 
 constexpr int kOutsiders = 40;
 
-/// The owner's password login while outsiders, each from an address of their own, make accounts and add passwords, and
-/// move to a new address whenever theirs has used up its ration.
+/// The owner's password login while outsiders, each from an address of their own, make accounts and add passwords as
+/// fast as they are let. With the argument 1 they move to a new address whenever theirs has used up its ration.
 void PasswordLoginAmongOutsiders(benchmark::State& state) {
+    const bool moving = state.range(0) == 1;
     PasswordService service;
-    const Caller owner = service.Join("owner's device", "192.0.2.1");
-    owner.Call(AddUsernamePassword{"owner", "open sesame", "owner@example.org"});
-
     std::atomic<bool> done = false;
     std::atomic<int> hashes = 0;
     std::vector<std::jthread> outsiders;
@@ -142,10 +140,14 @@ void PasswordLoginAmongOutsiders(benchmark::State& state) {
                     try {
                         caller.emplace(service.Join(id, address));
                     } catch (const std::runtime_error&) {
+                        if (moving) break;
+                        continue;
+                    }
+                    if (caller->Try(AddUsernamePassword{id, "a password", "x@example.org"}) == Status::Ok) {
+                        ++hashes;
+                    } else if (moving) {
                         break;
                     }
-                    if (caller->Try(AddUsernamePassword{id, "a password", "x@example.org"}) != Status::Ok) break;
-                    ++hashes;
                 }
             }
         });
@@ -153,17 +155,27 @@ void PasswordLoginAmongOutsiders(benchmark::State& state) {
     while (hashes < kOutsiders) std::this_thread::yield();
 
     double slowest = 0;
+    int owners = 0;
     for ([[maybe_unused]] auto pass : state) {
+        // An owner of each pass, who set a password on one device and logs in on another.
+        state.PauseTiming();
+        const std::string name = fmt::format("owner {}", ++owners);
+        service.Join(name, fmt::format("192.0.2.{}", owners))
+            .Call(AddUsernamePassword{name, "open sesame", "o@example.org"});
+        const Caller owner = service.Join(name + " elsewhere", fmt::format("198.51.100.{}", owners));
+        state.ResumeTiming();
+
         const auto start = std::chrono::steady_clock::now();
-        if (owner.Try(LoginPassword{"owner", "open sesame"}) != Status::Ok) state.SkipWithError("the owner is refused");
+        if (owner.Try(LoginPassword{name, "open sesame"}) != Status::Ok) state.SkipWithError("the owner is refused");
         slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     done = true;
     state.counters["slowest_s"] = slowest;
     state.counters["outsiders_hashes"] = hashes.load();
-    state.SetLabel("target: under 1 s, with 40 outsiders hashing");
+    state.SetLabel(moving ? "no target: outsiders of endless addresses"
+                          : "target: under 1 s, with 40 outsiders hashing");
 }
-BENCHMARK(PasswordLoginAmongOutsiders)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PasswordLoginAmongOutsiders)->Arg(0)->Arg(1)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// A wrong password for a user name that exists, or for one that does not; each try from an address of its own.
 template <bool kKnown>

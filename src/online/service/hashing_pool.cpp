@@ -1,6 +1,7 @@
 #include "online/service/hashing_pool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <memory>
 
@@ -13,6 +14,9 @@ namespace {
 /// Beyond this, a caller is asking for more than anyone who types a password.
 constexpr std::size_t kWaitingPerCaller = 4;
 constexpr std::size_t kMostWorkers = 8;
+constexpr std::chrono::seconds kLoadHalfLife{60};
+/// Below this many callers none is forgotten, so that a sweep is rare.
+constexpr std::size_t kLoadsRemembered = 4096;
 
 }  // namespace
 
@@ -60,6 +64,16 @@ void HashingPool::Run(const std::string& caller, const std::function<void()>& wo
     done.get();
 }
 
+double HashingPool::LoadOf(const std::string& caller, std::chrono::steady_clock::time_point now) {
+    if (_loads.size() >= kLoadsRemembered) {
+        std::erase_if(_loads, [&](const auto& entry) { return now - entry.second.at > 10 * kLoadHalfLife; });
+    }
+    const auto found = _loads.find(caller);
+    if (found == _loads.end()) return 0;
+    const std::chrono::duration<double> since = now - found->second.at;
+    return found->second.hashes * std::exp2(-since / kLoadHalfLife);
+}
+
 std::size_t HashingPool::Waiting() {
     const std::scoped_lock lock(_mutex);
     std::size_t count = 0;
@@ -73,8 +87,11 @@ void HashingPool::Work() {
         _ready.wait(lock, [this] { return _closing || !_turns.empty(); });
         if (_turns.empty()) return;
 
-        const std::string caller = std::move(_turns.front());
-        _turns.pop_front();
+        const auto now = std::chrono::steady_clock::now();
+        const auto next = std::ranges::min_element(_turns, {}, [&](const std::string& c) { return LoadOf(c, now); });
+        const std::string caller = std::move(*next);
+        _turns.erase(next);
+        _loads[caller] = {LoadOf(caller, now) + 1, now};
         const auto waiting = _waiting.find(caller);
         const std::function<void()> work = std::move(waiting->second.front());
         waiting->second.pop_front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -19,8 +20,8 @@ namespace plinth::online {
 inline constexpr std::string_view kDecoyPasswordHash =
     "$argon2id$v=19$m=65536,t=2,p=1$H6LTVHn34rEKrKJnkXrbtA$kJo7aNcCmCXii9kkkHxqBGUAmDtkvYthps2jwArm/d8";
 
-/// Hashes passwords on a few threads of its own. Callers take turns, one hash each, so that whoever sends many waits
-/// behind their own and not in front of everyone else.
+/// Hashes passwords on a few threads of its own. The next turn is the waiting caller's who has had the fewest hashes
+/// lately, so that whoever sends many waits behind everyone else and not in front.
 class HashingPool {
 public:
     /// The threads start with the first hash.
@@ -46,12 +47,21 @@ public:
 private:
     void Work();
 
+    /// Hashes lately, a count that halves every minute.
+    struct Load {
+        double hashes = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+
+    double LoadOf(const std::string& caller, std::chrono::steady_clock::time_point now);
+
     std::size_t _size;
     std::mutex _mutex;
     std::condition_variable _ready;
     std::map<std::string, std::deque<std::function<void()>>, std::less<>> _waiting;
-    /// The callers who have work waiting, in the order of their turns.
+    /// The callers who have work waiting, in the order in which they came, which settles ties.
     std::deque<std::string> _turns;
+    std::map<std::string, Load, std::less<>> _loads;
     bool _closing = false;
     std::vector<std::jthread> _workers;
 };
