@@ -31,6 +31,9 @@ std::string FormatText(std::string_view pattern, const Args&... arguments) {
 std::string_view Trim(std::string_view text);
 /// Changes ASCII letters only.
 std::string ToLower(std::string_view text);
+/// Puts the letters of every script in one case, where one letter becomes one, so that texts which differ only in
+/// case become the same. A malformed byte becomes kReplacementCharacter.
+std::string FoldCase(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;

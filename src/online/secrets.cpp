@@ -1,7 +1,6 @@
 #include "online/secrets.h"
 
 #include <array>
-#include <mutex>
 #include <stdexcept>
 
 #include <sodium.h>
@@ -10,9 +9,6 @@
 
 namespace plinth::online {
 namespace {
-
-// Each password hash takes 64 MB, so a crowd of logins has to take turns.
-std::mutex passwordTurn;
 
 void StartSodium() {
     static const bool started = sodium_init() >= 0;
@@ -43,7 +39,6 @@ std::string Digest(std::string_view secret) {
 
 std::string HashPassword(std::string_view password) {
     StartSodium();
-    const std::scoped_lock turn(passwordTurn);
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
@@ -54,7 +49,6 @@ std::string HashPassword(std::string_view password) {
 
 bool PasswordMatches(const std::string& hash, std::string_view password) {
     StartSodium();
-    const std::scoped_lock turn(passwordTurn);
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

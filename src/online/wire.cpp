@@ -104,6 +104,8 @@ std::string WriteFields(const FieldList& fields) {
 }
 
 void ReadFields(std::string_view json, const FieldList& fields) {
+    // The parser would take a zero byte for the end, and pass over whatever follows it.
+    Expect(json.find('\0') == std::string_view::npos, "the body", "a JSON object in UTF-8");
     // The parser's own messages quote the input, which may hold a password.
     Read(Json::parse(json, nullptr, /*allow_exceptions=*/false), "the body", fields);
 }

@@ -31,6 +31,8 @@ struct Request {
     std::string operation;
     std::string ticket;
     std::string body;
+    /// The address that the request came from; empty inside the game. Costly calls are rationed by it.
+    std::string caller;
 };
 
 struct Response {

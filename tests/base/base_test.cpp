@@ -82,6 +82,15 @@ TEST(Utf8, CountsCharactersAndRefusesMalformedOnes) {
     }
 }
 
+TEST(Utf8, FoldsTheCaseOfEveryScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ann", "ann"},           {"ÉMILE", "émile"}, {"ПРИВЕТ", "привет"}, {"ΣΊΣΥΦΟΣ", "σίσυφοσ"},
+        {"Straße", "straße"},     {"ǅ", "ǆ"},         {"Ⓐ", "ⓐ"},           {"𐐀", "𐐨"},
+        {"青石 1-2", "青石 1-2"}, {"ĀāĂ", "āāă"},     {"\xC3(", "\uFFFD("},
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(FoldCase(text), folded) << text;
+}
+
 TEST(OrderedMap, KeepsInsertionOrderAndCopiesDeeply) {
     OrderedMap<int, char> map{{9, 'a'}, {1, 'b'}, {5, 'c'}};
     EXPECT_FALSE(map.Add(1, 'x'));

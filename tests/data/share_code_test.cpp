@@ -1,6 +1,7 @@
 #include "data/rules/share_code.h"
 
 #include "data/model/formation_grid.h"
+#include "data/rules/card_rules.h"
 #include "data/rules/deck_rules.h"
 #include "data/small_game/small_game.h"
 
@@ -20,8 +21,8 @@ protected:
     Agent side;
 };
 
-/// The zlib stream of 05 02 03 18 0e and 01 31 2c 03 00.
-constexpr std::string_view kTwoPieces = "eNpjZWKW4GM01GFmAAACtQCS";
+/// The zlib stream of 05 02 03 18 0e and 01 31 04 03 00.
+constexpr std::string_view kTwoPieces = "eNpjZWKW4GM0ZGFmAAACPQBq";
 
 Card OrangeGiant(int id, int level, int percent) {
     Card card = WithAura(MakeCard(kGiant, id, 1, level), CardExtraType::AttackAura, kArcher, percent);
@@ -30,7 +31,7 @@ Card OrangeGiant(int id, int level, int percent) {
 }
 
 TEST_F(ShareCode, HoldsFiveBytesForEachOwnedPiece) {
-    Own(OrangeGiant(1, 256 + 44, 12));
+    Own(OrangeGiant(1, 256 + 4, 12));
     Own(MakeCard(kSpearman, 2, 2, 3));
     Deck deck;
     deck.AddCard(2, {-0.9f, 0, 0});
@@ -39,7 +40,7 @@ TEST_F(ShareCode, HoldsFiveBytesForEachOwnedPiece) {
     EXPECT_EQ(DeckToBase64(deck), kTwoPieces);
 
     ASSERT_TRUE(Read(kTwoPieces));
-    EXPECT_THAT(side.Cards, ElementsAre(MakeCard(kSpearman, -1, 2, 3), OrangeGiant(-2, 44, 30)));
+    EXPECT_THAT(side.Cards, ElementsAre(MakeCard(kSpearman, -1, 2, 3), OrangeGiant(-2, 4, 30)));
     EXPECT_LT(Vec3::Distance(side.TheDeck.Layout().At(-1), {-0.9f, 0, 0}), 1e-5f);
     EXPECT_LT(Vec3::Distance(side.TheDeck.Layout().At(-2), {-3.6f, 0, 2.7f}), 1e-5f);
 }
@@ -57,10 +58,19 @@ TEST_F(ShareCode, ImpossibleFormationsAreUnreadable) {
         {"on another piece", CodeOf(Hex("01 01 01 01 00  05 01 01 01 07"))},
         {"no such card", CodeOf(Hex("09 01 01 01 00"))},
         {"no such card, below the first", CodeOf(Hex("00 01 01 01 00"))},
+        {"six stars", CodeOf(Hex("05 06 01 01 00"))},
+        {"beyond the star's highest level", CodeOf(Hex("05 01 06 01 00"))},
+        {"level 255", CodeOf(Hex("05 05 ff 01 00"))},
+        {"more energy than a formation holds",
+         CodeOf(Hex("01 01 01 01 00  01 01 01 01 02  01 01 01 01 04  05 01 01 01 0c"))},
     };
     for (const auto& [fault, code] : cases) EXPECT_FALSE(Read(code)) << fault;
     ASSERT_EQ(log.lines.size(), std::size(cases));
     EXPECT_EQ(log.lines[0], "Base64ToDeck base64.Length == 0");
+
+    EXPECT_TRUE(Read(CodeOf(Hex("01 01 01 01 00  01 01 01 01 02  01 01 01 01 04")))) << "three giants fill it";
+    EXPECT_TRUE(Read(CodeOf(Hex("05 05 19 01 00")))) << "the highest level of five stars";
+    EXPECT_TRUE(Read(CodeOf(Hex("05 00 00 01 00")))) << "no star and no level read as the first";
 }
 
 TEST_F(ShareCode, AnyChangedByteGivesARefusalOrAFormationOnTheGrid) {
@@ -74,7 +84,9 @@ TEST_F(ShareCode, AnyChangedByteGivesARefusalOrAFormationOnTheGrid) {
             for (const Card& card : side.Cards) {
                 ASSERT_TRUE(FormationGrid::IsOnGrid(side.TheDeck.Layout().At(card.ID()), card.Row().Square));
                 ASSERT_TRUE(card.Star() >= 1 && card.Star() <= 5 && card.Level() >= 1);
+                ASSERT_LE(card.Level(), MaxLevel(card));
             }
+            ASSERT_LE(CalDeckCost(side.Cards), side.TheDeck.Capacity);
         }
     }
     for (std::size_t length = 0; length < kTwoPieces.size(); ++length) EXPECT_FALSE(Read(kTwoPieces.substr(0, length)));

@@ -58,6 +58,11 @@ TEST(HttpServer, CarriesRequestsOneAfterAnotherOnAConnection) {
     EXPECT_THAT(Exchange(server, first + second), AllOf(HasSubstr("[one abc {}]"), HasSubstr("[two  x]")));
 }
 
+TEST(HttpServer, TellsWhoIsCalling) {
+    const HttpServer server({kAnyPort}, [](const Request& request) { return Response{Status::Ok, request.caller}; });
+    EXPECT_EQ(MakeHttpTransport(server.Url())->Send({"one", "", "{}", "forged"}).body, "127.0.0.1");
+}
+
 TEST(HttpServer, RefusesWhatItCannotCarryWithAnErrorInJson) {
     const HttpServer server({kAnyPort}, Echo);
     std::string endlessHeaders;

@@ -29,8 +29,9 @@ std::optional<CatalogueItem> FindItem(std::string_view id) {
 
 class Backend : public testing::Test {
 protected:
-    Caller Join(std::string customId) {
-        return {[this](const Request& request) { return service.Handle(request); }, std::move(customId)};
+    Caller Join(std::string customId, std::string address = {}) {
+        return {[this](const Request& request) { return service.Handle(request); }, std::move(customId),
+                std::move(address)};
     }
 
     TemporaryFolder folder;
@@ -71,6 +72,16 @@ TEST_F(Backend, RefusesBadInputAndChangesNothing) {
         {"get-inventory", "{}" + std::string(kMaxRequestBytes, ' '), Status::TooLarge},
         {"update-display-name", name("\xC3("), Status::BadRequest},
         {"update-display-name", name("a\\u0000b"), Status::BadRequest},
+        {"update-display-name", name("a\\u0085b"), Status::BadRequest},
+        {"update-display-name", name("a\xC2\x9F"), Status::BadRequest},
+        {"update-display-name", name("\xE2\x80\xAEkcilc"), Status::BadRequest},
+        {"update-display-name", name("a\\u2066b"), Status::BadRequest},
+        {"get-inventory", std::string("{}\0garbage", 10), Status::BadRequest},
+        {"update-display-name",
+         std::string(R"({"displayName": "a"})"
+                     "\0",
+                     21),
+         Status::BadRequest},
         {"update-display-name", name(std::string(49, 'n')), Status::BadRequest},
         {"update-avatar-url", Encode(UpdateAvatarUrl{std::string(1025, 'u')}), Status::BadRequest},
         {"update-user-data", Encode(UpdateUserData{"k", std::string(1025, 'v')}), Status::BadRequest},
@@ -92,6 +103,7 @@ TEST_F(Backend, RefusesBadInputAndChangesNothing) {
         EXPECT_EQ(ann.Send(operation, body).status, status) << operation << ' ' << body.substr(0, 60);
     }
     EXPECT_EQ(state(), before);
+    EXPECT_EQ(ann.Call(UpdateDisplayName{"Zoë\u200F 青石"}).displayName, "Zoë\u200F 青石") << "letters of any script";
 }
 
 TEST_F(Backend, SellsAnItemOnceAndOnlyAtItsPrice) {
@@ -151,11 +163,16 @@ TEST_F(Backend, BoundsWhatOnePlayerCanStore) {
     EXPECT_EQ(ann.Try(GetInventory{}), Status::Unauthorized);
 }
 
-TEST_F(Backend, SlowsDownWrongPasswords) {
+TEST_F(Backend, SlowsDownWrongPasswordsFromTheirAddressOnly) {
     ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
     EXPECT_EQ(Join("bob's device").Try(AddUsernamePassword{"ANN", "whatever", "b@b.c"}), Status::Conflict);
+    const Caller stranger = Join("stranger's device", "203.0.113.9");
     const LoginPassword right{"ann", "open sesame"};
     const LoginPassword wrong{"ann", "open barley"};
+
+    for (int slip = 0; slip < 3; ++slip) EXPECT_EQ(stranger.Try(wrong), Status::Unauthorized);
+    EXPECT_EQ(stranger.Try(right), Status::TooManyRequests);
+    EXPECT_EQ(ann.Call(right).playerId, ann.session.playerId) << "the owner is not barred by the stranger";
 
     for (int slip = 0; slip < 3; ++slip) EXPECT_EQ(ann.Try(wrong), Status::Unauthorized);
     EXPECT_EQ(ann.Try(right), Status::TooManyRequests);
@@ -166,6 +183,57 @@ TEST_F(Backend, SlowsDownWrongPasswords) {
     now += 1s;
     EXPECT_EQ(ann.Call(right).playerId, ann.session.playerId);
     EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
+}
+
+TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
+    ann.Call(AddUsernamePassword{"Émile", "open sesame", "e@example.org"});
+    EXPECT_EQ(Join("bob's device").Try(AddUsernamePassword{"éMILE", "whatever", "b@b.c"}), Status::Conflict);
+    EXPECT_EQ(ann.Call(LoginPassword{"ÉMILE", "open sesame"}).playerId, ann.session.playerId);
+
+    // As a name was kept before it was kept in one case.
+    Store store(folder.Path());
+    store.Transact([&] { store.Run("UPDATE credentials SET username = 'ÉmilE'"); });
+    EXPECT_EQ(ann.Call(LoginPassword{"ÉmilE", "open sesame"}).playerId, ann.session.playerId);
+}
+
+TEST_F(Backend, AnUnknownUserNameIsAnsweredAsAWrongPassword) {
+    ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
+    const auto answers = [&](const std::string& username) {
+        std::vector<Response> responses;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            responses.push_back(ann.Send("login-password", Encode(LoginPassword{username, "open barley"})));
+        }
+        return responses;
+    };
+    const std::vector<Response> known = answers("ann");
+    const std::vector<Response> unknown = answers("nobody");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        EXPECT_EQ(known[attempt].status, unknown[attempt].status) << attempt;
+        EXPECT_EQ(known[attempt].body, unknown[attempt].body) << attempt;
+    }
+    EXPECT_EQ(unknown.back().status, Status::TooManyRequests);
+}
+
+TEST_F(Backend, RationsNewAccountsAndPasswordsByAddress) {
+    constexpr const char* kCrowded = "198.51.100.1";
+    std::vector<Caller> accounts;
+    for (int account = 0; account < 20; ++account)
+        accounts.push_back(Join(fmt::format("device {}", account), kCrowded));
+    EXPECT_THROW(Join("one device too many", kCrowded), std::runtime_error);
+    EXPECT_NO_THROW(Join("device 0", kCrowded)) << "an account that exists is no new one";
+    EXPECT_NO_THROW(Join("another address's device", "198.51.100.2"));
+    now += 3min;
+    EXPECT_NO_THROW(Join("one device later", kCrowded));
+
+    const Caller& guesser = accounts.front();
+    for (int guess = 0; guess < 10; ++guess) {
+        EXPECT_EQ(guesser.Try(LoginPassword{fmt::format("name {}", guess), "a guess"}), Status::Unauthorized);
+    }
+    EXPECT_EQ(guesser.Try(LoginPassword{"name 10", "a guess"}), Status::TooManyRequests);
+    EXPECT_EQ(guesser.Try(AddUsernamePassword{"guesser", "a password", "g@example.org"}), Status::TooManyRequests);
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"ann", "open sesame", "ann@example.org"}), Status::Ok);
+    now += 30s;
+    EXPECT_EQ(guesser.Try(AddUsernamePassword{"guesser", "a password", "g@example.org"}), Status::Ok);
 }
 
 TEST_F(Backend, StoresNoSecretInTheClear) {

@@ -1,8 +1,14 @@
+#include <climits>
+
+#include "base/base64.h"
 #include "battle/core/battle_queue.h"
 #include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
+#include "core/utils/zlib_adapter.h"
+#include "data/online/backend_replies.h"
 #include "data/online/leaderboard_data.h"
 #include "data/rules/deck_rules.h"
+#include "data/rules/share_code.h"
 #include "engine/ui/image.h"
 #include "front/menus/player_figures.h"
 #include "play/fixture/menu_test.h"
@@ -172,6 +178,45 @@ TEST_P(ListsInEachLanguage, NearMeScrollsThePlayersOwnRowIntoTheMiddleOfTheViewW
         }
         if (firstRank + ownIndex == 15) Screenshot("leaderboard-near-me");
     }
+}
+
+TEST_P(ListsInEachLanguage, TheLeaderboardLeavesOutWhatNoBoardCouldHold) {
+    Open("TopPanel/Medals");
+    Open("ShowTop100");
+    const std::string formation = GameHelper::DeckToBase64(TheProfile().GetCurrentDeck());
+    ByteWriter crowd;
+    for (int statue = 0; statue < 26; ++statue) {
+        for (const int value : {5, 5, 255, 1, statue}) crowd.WriteByte(static_cast<std::uint8_t>(value));
+    }
+    const std::string crowded = Base64::Encode(ZlibAdapter::Compress(crowd.View()));
+    const std::string longName = std::string(2000, 'W');
+    const online::LeaderboardPage reply{{
+        {"a", 0, "Marigold", 9000, formation},
+        {"b", 0, "Second first", 8000, formation},
+        {"c", 1, "Below nothing", -5, formation},
+        {"d", INT_MIN, "Before the first", 7000, formation},
+        {"e", 1, longName, 7000, crowded},
+        {"f", 2, "青石青石青石青石青石", 6000, crowded},
+        {"g", 3, "Above the last", 6001, formation},
+        {TheProfile().UserTag, 4, "Me", 10, formation},
+        {"h", INT_MAX, "After the last", 0, formation},
+    }};
+    BackendReplies::TakeLeaderboard(reply);
+    EXPECT_THAT(log.errors, ElementsAre("Backend: ignored 5 leaderboard rows of impossible ranks or scores"));
+    log.errors.clear();
+    Post(NotificationName::NotifyGetLeaderboard, true);
+    game->Frames();
+    Screenshot("leaderboard-forged");
+
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {"1", "Marigold"}, {"2", "WWWWWWWWWWWW"}, {"3", "青石青石"}, {"5", "Me"}};
+    for (int row = 0; row < std::ssize(shown); ++row) {
+        EXPECT_EQ(std::pair(TextIn(Row(*game, row), "NO"), TextIn(Row(*game, row), "Name")), shown[row]);
+        EXPECT_EQ(Row(*game, row).Get("Rosettes/First").IsShown(), row == 0);
+    }
+    EXPECT_NE(TextIn(Row(*game, 0), "Power"), "0");
+    EXPECT_EQ(TextIn(Row(*game, 1), "Power"), "0") << "26 statues at level 255";
+    EXPECT_EQ(TextOf("MyItem/NO"), "5");
 }
 
 TEST_P(ListsInEachLanguage, PracticeNeedsTwoFormations) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace plinth::GameConstant {
 
 // Versions
@@ -43,6 +45,8 @@ inline constexpr int BOX_MEDAL_MAX = 3;
 inline constexpr int BIG_BOX_SERIAL = 5;
 inline constexpr int GIFT_INTERVAL_HOURS = 8;
 inline constexpr int ADVERTISE_REDUCE_MINUTE = 30;
+/// The longest name that a player can choose, in bytes of UTF-8.
+inline constexpr std::size_t USER_NAME_MAX_BYTES = 12;
 
 // Decks and cards
 inline constexpr int DECK_NUM = 3;

@@ -37,6 +37,22 @@ std::optional<int> CardEntryOf(const online::Item& item) {
     return std::nullopt;
 }
 
+/// As much of the name as a player could have chosen, cut between two characters.
+std::string CutName(std::string_view name) {
+    std::string_view rest = name;
+    for (std::string_view next = rest; !next.empty(); rest = next) {
+        TakeCodePoint(next);
+        if (name.size() - next.size() > GameConstant::USER_NAME_MAX_BYTES) break;
+    }
+    return std::string(name.substr(0, name.size() - rest.size()));
+}
+
+/// Ranks run down a board one by one, and scores never rise on the way.
+bool IsPossible(const online::LeaderboardRow& row, const LeaderboardPlayer* above) {
+    return row.position >= 0 && row.position < INT_MAX && row.value >= 0 &&
+           (!above || (row.position >= above->NO && row.value <= above->Score));
+}
+
 }  // namespace
 
 bool TakeUserName(const std::string& displayName) {
@@ -92,14 +108,22 @@ void TakeStatistics(const online::Statistics& reply) {
 }
 
 void TakeLeaderboard(const online::LeaderboardPage& reply) {
-    LeaderboardData::Players.clear();
+    std::vector<LeaderboardPlayer>& players = LeaderboardData::Players;
+    players.clear();
+    std::size_t impossible = 0;
     for (const online::LeaderboardRow& row : reply.rows) {
-        LeaderboardData::Players.push_back({.ID = row.playerId,
-                                            .NO = SaturatingAdd(row.position, 1),
-                                            .Name = row.displayName,
-                                            .Score = row.value,
-                                            .Url = row.avatarUrl});
+        if (!IsPossible(row, players.empty() ? nullptr : &players.back())) {
+            ++impossible;
+            continue;
+        }
+        players.push_back({.ID = row.playerId,
+                           .NO = row.position + 1,
+                           .Name = CutName(row.displayName),
+                           .Score = row.value,
+                           .Url = row.avatarUrl});
     }
+    if (impossible > 0)
+        Log::Error("{}ignored {} leaderboard rows of impossible ranks or scores", kLogPrefix, impossible);
 }
 
 }  // namespace plinth::BackendReplies

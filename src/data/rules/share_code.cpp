@@ -2,9 +2,11 @@
 
 #include "base/base64.h"
 #include "base/log.h"
+#include "core/settings/game_constant.h"
 #include "core/tables/table_data_manager.h"
 #include "core/utils/zlib_adapter.h"
 #include "data/model/formation_grid.h"
+#include "data/rules/card_rules.h"
 #include "data/rules/deck_rules.h"
 #include "data/rules/descriptions.h"
 
@@ -31,6 +33,9 @@ Card ReadCard(ByteReader& in, int id) {
     card.SetStar(bytes[1] % kStarValues);
     card.SetLevel(bytes[2]);
     if (!FindRow<CardTableData>(card.Entry())) throw DataError("A card is of no known kind.");
+    // Beyond the tables' stars and levels there is nothing that a player can reach.
+    if (bytes[1] % kStarValues > GameConstant::CARD_STAR_MAX) throw DataError("A card has too many stars.");
+    if (card.Level() > MaxLevel(card)) throw DataError("A card is beyond its highest level.");
 
     if (const auto* aura = FindRow<CardExtraTableData>(bytes[1] / kStarValues + kEntryBase)) {
         card.Quality = aura->Quality;
@@ -43,8 +48,12 @@ Card ReadCard(ByteReader& in, int id) {
 
 void ReadPieces(ByteReader in, Deck& deck, std::vector<Card>& cards) {
     FormationGrid::Cells taken = FormationGrid::NexusCells();
+    int cost = 0;
     for (int id = -1; !in.AtEnd(); --id) {
-        const int side = cards.emplace_back(ReadCard(in, id)).Row().Square;
+        Card card = ReadCard(in, id);
+        cost += card.Row().Cost;
+        if (cost > deck.Capacity) throw DataError("The formation costs more energy than it holds.");
+        const int side = cards.emplace_back(std::move(card)).Row().Square;
         const int cell = in.ReadByte();
         const auto footprint = FormationGrid::Footprint(cell, side);
         if (!footprint || (*footprint & taken).any()) throw DataError("A piece stands where it cannot.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/notifications/subscriptions.h"
+#include "core/settings/game_constant.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "screen/framework/popup.h"
@@ -11,7 +12,7 @@ namespace plinth {
 class RenameCtrl final : public Popup {
 public:
     static constexpr std::size_t MIN_CHAR_COUNT = 3;
-    static constexpr std::size_t MAX_BYTE_COUNT = 12;
+    static constexpr std::size_t MAX_BYTE_COUNT = GameConstant::USER_NAME_MAX_BYTES;
 
     void Describe(engine::Fields& fields) override;
 

@@ -1,5 +1,6 @@
 #include "online/http/connection.h"
 
+#include <arpa/inet.h>
 #include <poll.h>
 
 #include "online/wire.h"
@@ -63,6 +64,23 @@ ssize_t Connection::read(char* data, std::size_t size) {
     _unread.remove_prefix(count);
     _allowance -= count;
     return static_cast<ssize_t>(count);
+}
+
+void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (::getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        ::inet_ntop(AF_INET, &v4.sin_addr, text.data(), text.size());
+        port = ntohs(v4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        ::inet_ntop(AF_INET6, &v6.sin6_addr, text.data(), text.size());
+        port = ntohs(v6.sin6_port);
+    }
+    ip = text.data();
 }
 
 ssize_t Connection::write(const char* data, std::size_t size) {

@@ -84,7 +84,7 @@ private:
         set_error_handler(Handler(ExplainError));
         Post(std::string(kPathPrefix) + "([a-z-]{1,40})",
              [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-                 const Response response = handler({in.matches[1], TicketOf(in), in.body});
+                 const Response response = handler({in.matches[1], TicketOf(in), in.body, in.remote_addr});
                  out.status = static_cast<int>(response.status);
                  out.set_content(response.body, kJson);
              });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "online/secrets.h"
 #include "online/service/leaderboard.h"
 #include "online/service/refusal.h"
@@ -20,51 +21,89 @@ constexpr int kTicketsPerPlayer = 8;
 
 constexpr int kFreeFailures = 2;
 constexpr int kMaxDoublings = 10;
+/// A count of wrong passwords is forgotten when there has been none for this long, at the next sweep.
+constexpr std::int64_t kGuessesKeptSeconds = 3600;
+constexpr std::size_t kGuessesBeforeSweep = 4096;
+
+/// Enough for a household's devices, and for a player who keeps forgetting the password.
+constexpr int kNewAccountsAtOnce = 20;
+constexpr std::chrono::minutes kNewAccountInterval{3};
+constexpr int kPasswordTriesAtOnce = 10;
+constexpr std::chrono::seconds kPasswordTryInterval{30};
 
 /// Nothing for a slip or two; then 2 s, doubling up to 17 minutes.
 std::int64_t SecondsBarred(int failures) {
     return failures <= kFreeFailures ? 0 : 1 << std::min(failures - kFreeFailures, kMaxDoublings);
 }
 
+/// User names that differ only in case are the same, and are kept in this case. Names kept before that was so, when
+/// they hold letters beyond ASCII, are still found as they were written.
+std::string UserNameKey(std::string_view username) { return FoldCase(username); }
+
 }  // namespace
 
-Session Accounts::LogIn(const LoginCustom& request) {
+Accounts::Accounts(Store& store, int startingBalance, TimeSource now)
+    : _store(store),
+      _startingBalance(startingBalance),
+      _now(std::move(now)),
+      _newAccounts(kNewAccountsAtOnce, kNewAccountInterval),
+      _passwordTries(kPasswordTriesAtOnce, kPasswordTryInterval) {}
+
+Session Accounts::LogIn(const LoginCustom& request, const std::string& caller) {
     kCustomId.Check(request.customId);
 
     Session session;
     _store.Transact([&] {
         const auto known =
             _store.Number("SELECT player FROM players WHERE custom_id_hash = ?", Digest(request.customId));
+        if (!known) {
+            Require(_newAccounts.Take(caller, _now()), Status::TooManyRequests,
+                    "too many new accounts from this address; try again later");
+        }
         session = OpenSession(known ? *known : Create(request.customId));
     });
     return session;
 }
 
-Session Accounts::LogIn(const LoginPassword& request) {
+/// Known and unknown names take the same work and get the same answers, so that neither tells which is which.
+Session Accounts::LogIn(const LoginPassword& request, const std::string& caller) {
     kUsername.Check(request.username);
     kPassword.Check(request.password);
 
-    std::optional<Attempt> attempt;
-    _store.Transact([&] { attempt = BeginAttempt(request.username); });
-    if (!attempt || !PasswordMatches(attempt->passwordHash, request.password)) {
+    const GuessesKey key{caller, UserNameKey(request.username)};
+    BeginAttempt(key, std::chrono::system_clock::to_time_t(_now()));
+    TakePasswordTry(caller);
+
+    std::optional<PlayerKey> player;
+    std::optional<std::string> hash;
+    _store.Transact([&] {
+        Rows account = _store.Query(
+            "SELECT player, password_hash FROM credentials WHERE username IN (?1, ?2) ORDER BY username = ?1 DESC",
+            key.second, request.username);
+        if (account.Next()) {
+            player = account.Number(0);
+            hash = account.Text(1);
+        }
+    });
+    if (!_hashing.Matches(caller, hash, request.password)) {
         throw Refusal(Status::Unauthorized, "wrong user name or password");
     }
 
+    EndAttempt(key);
     Session session;
-    _store.Transact([&] {
-        _store.Run("UPDATE credentials SET failures = 0, barred_until = 0 WHERE player = ?", attempt->player);
-        session = OpenSession(attempt->player);
-    });
+    _store.Transact([&] { session = OpenSession(*player); });
     return session;
 }
 
-Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePassword& request) {
+Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePassword& request,
+                              const std::string& caller) {
     const auto admit = [&] {
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?", request.username), Status::Conflict,
-                "the user name is taken");
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username IN (?, ?)", UserNameKey(request.username),
+                               request.username),
+                Status::Conflict, "the user name is taken");
         return player;
     };
 
@@ -73,11 +112,12 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
     kUsername.Check(request.username);
     kPassword.Check(request.password);
     kEmail.Check(request.email);
-    const std::string hash = HashPassword(request.password);
+    TakePasswordTry(caller);
+    const std::string hash = _hashing.Hash(caller, request.password);
 
     _store.Transact([&] {
         _store.Run("INSERT INTO credentials (player, username, password_hash, email) VALUES (?, ?, ?, ?)", admit(),
-                   request.username, hash, request.email);
+                   UserNameKey(request.username), hash, request.email);
     });
     return {};
 }
@@ -97,19 +137,26 @@ PlayerKey Accounts::Authenticate(const std::string& ticket) {
 }
 
 /// The attempt counts as a failure until it has succeeded, so guesses made side by side gain nothing.
-std::optional<Accounts::Attempt> Accounts::BeginAttempt(const std::string& username) {
-    Rows account = _store.Query(
-        "SELECT player, password_hash, failures, barred_until FROM credentials WHERE username = ?", username);
-    if (!account.Next()) return std::nullopt;
+void Accounts::BeginAttempt(const GuessesKey& key, std::int64_t now) {
+    const std::scoped_lock lock(_guessesMutex);
+    if (_guesses.size() >= kGuessesBeforeSweep) {
+        std::erase_if(_guesses,
+                      [now](const auto& entry) { return entry.second.barredUntil + kGuessesKeptSeconds < now; });
+    }
 
-    const std::int64_t now = std::chrono::system_clock::to_time_t(_now());
-    Require(now >= account.Number(3), Status::TooManyRequests, "too many wrong passwords; try again later");
+    Guesses& guesses = _guesses[key];
+    Require(now >= guesses.barredUntil, Status::TooManyRequests, "too many wrong passwords; try again later");
+    guesses.barredUntil = now + SecondsBarred(++guesses.failures);
+}
 
-    const Attempt attempt{account.Number(0), account.Text(1)};
-    const int failures = account.Int(2) + 1;
-    _store.Run("UPDATE credentials SET failures = ?, barred_until = ? WHERE player = ?", failures,
-               now + SecondsBarred(failures), attempt.player);
-    return attempt;
+void Accounts::EndAttempt(const GuessesKey& key) {
+    const std::scoped_lock lock(_guessesMutex);
+    _guesses.erase(key);
+}
+
+void Accounts::TakePasswordTry(const std::string& caller) {
+    Require(_passwordTries.Take(caller, _now()), Status::TooManyRequests,
+            "too many passwords from this address; try again later");
 }
 
 Session Accounts::OpenSession(PlayerKey player) {

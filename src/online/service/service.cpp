@@ -17,9 +17,9 @@ std::string Service::Serve(const Request& request) {
 
     typename Message::Reply reply;
     if constexpr (Login<Message>) {
-        reply = _accounts.LogIn(message);
+        reply = _accounts.LogIn(message, request.caller);
     } else if constexpr (std::same_as<Message, AddUsernamePassword>) {
-        reply = _accounts.AddCredentials(request.ticket, message);
+        reply = _accounts.AddCredentials(request.ticket, message, request.caller);
     } else {
         _store.Transact([&] { reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message); });
     }

@@ -20,12 +20,14 @@ public:
         };
     }
 
-    Caller(Route route, std::string customId) : _route(std::move(route)) {
+    /// The address is what the service is told when it is called directly.
+    Caller(Route route, std::string customId, std::string address = {})
+        : _route(std::move(route)), _address(std::move(address)) {
         session = Call(online::LoginCustom{std::move(customId)});
     }
 
     online::Response Send(std::string_view operation, std::string body) const {
-        return _route({std::string(operation), session.ticket, std::move(body)});
+        return _route({std::string(operation), session.ticket, std::move(body), _address});
     }
 
     template <class Message>
@@ -47,6 +49,7 @@ public:
 
 private:
     Route _route;
+    std::string _address;
 };
 
 }  // namespace plinth::test
