@@ -67,5 +67,7 @@ endfunction()
 function(plinth_benchmark name)
   if(benchmark_FOUND AND GTest_FOUND AND NOT PLINTH_SANITIZE)
     plinth_program(${name}-bench benchmark::benchmark ${ARGN})
+    # For the bare programs that the figures are read against.
+    target_include_directories(${name}-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   endif()
 endfunction()

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
+#include "bare_sdl.h"
 #include "core/notifications/notification_center.h"
 #include "core/settings/game_constant.h"
 #include "core/settings/names.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/scroll_view.h"
 #include "play/fixture/running_game.h"
 #include "screen/framework/mono_popup_root.h"
+#include "screen/framework/popup.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -43,8 +46,40 @@ struct AtHome {
 void HomeFrame(benchmark::State& state) {
     AtHome home;
     for ([[maybe_unused]] auto frame : state) home.Frame();
+    state.counters["bare_400_quads_processor_ms"] = bare::QuadsFrameMilliseconds(300);
 }
 BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime()->MeasureProcessCPUTime();
+
+constexpr std::string_view kMenus[] = {AssetName::ShopPopup, AssetName::GameOptionsPopup, AssetName::HandbookPopup};
+
+/// The processor time of a frame under a menu, against that of the bare home screen in the same run.
+void HomeUnderPopup(benchmark::State& state) {
+    constexpr int kFrames = 200;
+    AtHome home;
+    const auto meanFrame = [&home] {
+        home.Frame();
+        const double start = bare::ProcessorMilliseconds();
+        for (int i = 0; i < kFrames; ++i) home.Frame();
+        return (bare::ProcessorMilliseconds() - start) / kFrames;
+    };
+
+    const std::string_view menu = kMenus[state.range()];
+    double bareHome = 0;
+    double underPopup = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        bareHome = meanFrame();
+        OpenPopup(menu);
+        home.game.Wait(1);
+        underPopup = meanFrame();
+        MonoPopupRoot::Instance().PopSubPanel();
+        home.game.Wait(1);
+    }
+    state.counters["home_processor_ms"] = bareHome;
+    state.counters["under_popup_processor_ms"] = underPopup;
+    state.counters["popup_to_home"] = underPopup / bareHome;
+    state.SetLabel(fmt::format("{}; target: 1.2 at most from popup to home", menu));
+}
+BENCHMARK(HomeUnderPopup)->DenseRange(0, std::size(kMenus) - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Runs to and fro over the whole belt, a statue in every few frames.
 void BeltScrollFrame(benchmark::State& state) {

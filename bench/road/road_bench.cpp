@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bare_sdl.h"
 #include "battle/core/battle_core.h"
 #include "core/settings/names.h"
 #include "engine/render/texture.h"
@@ -26,11 +28,16 @@ double Percentile99(std::vector<double> samples) {
     return samples.at(samples.size() * 99 / 100);
 }
 
+double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
 /// The times of frames, taken apart where the engine hands its passes to the device.
 struct FrameTimes {
     void Play(RunningGame& game) {
         engine::Window& window = game.TheWindow();
         const auto start = WallClock::now();
+        const double processorAtStart = bare::ProcessorMilliseconds();
         game.Frames();
         const auto passes = renderer.ComposeScreen(game.TheStage().Root(), window.PixelSize(), window.SheetDetail());
         beforeDrawing.push_back(MillisecondsSince(start));
@@ -38,14 +45,18 @@ struct FrameTimes {
         window.Draw(passes);
         window.WaitForDrawing();
         whole.push_back(MillisecondsSince(start));
+        processor.push_back(bare::ProcessorMilliseconds() - processorAtStart);
     }
 
     engine::Renderer renderer;
     std::vector<double> beforeDrawing;
     std::vector<double> whole;
+    /// Of all threads, the graphics driver's included.
+    std::vector<double> processor;
 };
 
-/// Ten troops against ten under a held finger, from the tap to the decision, once on each battlefield.
+/// Ten troops against ten under a held finger, from the tap to the decision, once on each battlefield, and two
+/// seconds of the result over the blurred battlefield.
 void BattleFrames(benchmark::State& state) {
     const LogCapture quiet;
     const TemporaryFolder folder;
@@ -54,6 +65,7 @@ void BattleFrames(benchmark::State& state) {
 
     FrameTimes arriving;
     FrameTimes fighting;
+    FrameTimes underPopup;
     int lateDecodings = 0;
     for (int theme = 1; [[maybe_unused]] auto pass : state) {
         LaunchParade(theme++);
@@ -67,7 +79,9 @@ void BattleFrames(benchmark::State& state) {
         game.Release();
         lateDecodings += engine::Texture::DecodingsBegun() - decodingsAtStart;
 
-        game.Tap("BackButton");
+        game.WaitUntil([&] { return game.Sees("BattleResult"); });
+        for (int frame = 0; frame < 120; ++frame) underPopup.Play(game);
+        game.Tap("BattleResult/ExitButton");
         game.WaitForScene(SceneName::Home);
     }
 
@@ -75,7 +89,13 @@ void BattleFrames(benchmark::State& state) {
     state.counters["frame_p99_ms"] = Percentile99(fighting.whole);
     state.counters["before_drawing_p99_ms"] = Percentile99(fighting.beforeDrawing);
     state.counters["decoded_late"] = lateDecodings;
-    state.SetLabel("target: 16.7 ms and 3 ms at most, and no picture decoded once the round has started");
+    state.counters["fighting_processor_ms"] = Mean(fighting.processor);
+    state.counters["under_popup_processor_ms"] = Mean(underPopup.processor);
+    state.counters["popup_to_fighting"] = Mean(underPopup.processor) / Mean(fighting.processor);
+    state.counters["bare_400_quads_processor_ms"] = bare::QuadsFrameMilliseconds(300);
+    state.SetLabel(
+        "target: 16.7 ms and 3 ms at most, no picture decoded once the round has started, and 1.2 at most from popup "
+        "to fighting");
 }
 BENCHMARK(BattleFrames)->Iterations(5)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "bare_sdl.h"
 #include "battle/core/launch.h"
 #include "core/notifications/notification_center.h"
 #include "core/settings/names.h"
@@ -33,14 +34,26 @@ void Time(benchmark::State& state, auto action) {
     state.SetIterationTime(std::chrono::duration<double>(WallClock::now() - start).count());
 }
 
-void LaunchToHome(benchmark::State& state) {
+void LaunchToHome(benchmark::State& state, bool warm) {
     const LogCapture quiet;
+    std::optional<TemporaryFolder> played;
+    const auto launch = [&played](std::optional<RunningGame>& game) {
+        PlayInRealTimeUntil(game.emplace(TestOptions(played->Path())), SceneName::Home);
+    };
     for ([[maybe_unused]] auto pass : state) {
-        const TemporaryFolder folder;
+        // A warm start is in a data folder that the game has started in before.
+        if (!warm || !played) {
+            played.emplace();
+            std::optional<RunningGame> first;
+            if (warm) launch(first);
+        }
         std::optional<RunningGame> game;
-        Time(state, [&] { PlayInRealTimeUntil(game.emplace(TestOptions(folder.Path())), SceneName::Home); });
+        Time(state, [&] { launch(game); });
+        game.reset();
+        if (!warm) played.reset();
     }
-    state.SetLabel("target: 1500 ms at most");
+    state.counters["bare_first_frame_ms"] = bare::FirstFrameMilliseconds();
+    state.SetLabel(warm ? "target: 500 ms at most" : "target: 1500 ms at most, and no slower than before");
 }
 
 void ChangeScene(benchmark::State& state, std::string_view timedScene) {
@@ -71,7 +84,8 @@ void ChangeScene(benchmark::State& state, std::string_view timedScene) {
 void HomeToBattle(benchmark::State& state) { ChangeScene(state, SceneName::Road); }
 void BattleToHome(benchmark::State& state) { ChangeScene(state, SceneName::Home); }
 
-BENCHMARK(LaunchToHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LaunchToHome, cold, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LaunchToHome, warm, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeToBattle)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

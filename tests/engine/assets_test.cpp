@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "engine/assets/asset_library.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/texture.h"
 #include "support/log_capture.h"
 #include "support/png_file.h"
@@ -92,6 +93,53 @@ TEST(Texture, KeepsTheColourOfEdgesWhenHalved) {
     Texture cutShort("edge", {ByteView(png).first(png.size() - 20)});
     EXPECT_THAT(cutShort.TakePicture(Detail::Full).pixels, ElementsAre(Pixel{}));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("edge")));
+}
+
+TEST(Texture, ReadsAHalvedPictureKeptForItsVeryFileAndRemakesOneThatIsNotSound) {
+    const TemporaryFolder folder;
+    const auto cache = std::make_shared<PictureCache>(folder.Path());
+    const Bytes png = Png(3, 2, {{10, 20, 30, 255}, {40, 50, 60, 255}, {0, 0, 0, 0}, {}, {1, 2, 3, 255}, {9, 9, 9, 9}});
+    const auto halved = [&](const Bytes& file) {
+        return Texture("ui/kit.png", {file}, cache).TakePicture(Detail::Half);
+    };
+    const Picture decoded = Texture("ui/kit.png", {png}).TakePicture(Detail::Half);
+    const std::filesystem::path kept = folder.Path() / "ui_kit.png.half";
+
+    EXPECT_EQ(halved(png).pixels, decoded.pixels);
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    // What is kept is what is drawn, so a start that finds it decodes nothing.
+    cache->Write("ui/kit.png", png, {1, 1, {Pixel{7, 7, 7, 7}}});
+    EXPECT_THAT(halved(png).pixels, ElementsAre(Pixel{7, 7, 7, 7}));
+    cache->Write("ui/kit.png", png, decoded);
+    const Bytes sound = ReadFile(kept);
+
+    const Bytes other = Png(1, 1, {{255, 0, 0, 255}});
+    const auto flipped = [&](std::size_t at) {
+        Bytes bytes = sound;
+        bytes.at(at) ^= 1;
+        return bytes;
+    };
+    const std::pair<const char*, Bytes> damages[] = {
+        {"a pixel", flipped(sound.size() - 1)},
+        {"the size of its file", flipped(8)},
+        {"its width", flipped(20)},
+        {"cut short", Bytes(sound.begin(), sound.end() - 4)},
+        {"too long",
+         [&] {
+             Bytes bytes = sound;
+             bytes.push_back(0);
+             return bytes;
+         }()},
+        {"empty", {}},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        WriteFile(kept, bytes);
+        EXPECT_EQ(halved(png).pixels, decoded.pixels) << damage;
+        EXPECT_EQ(ReadFile(kept), sound) << damage;
+    }
+    // Kept for another file under the same name.
+    EXPECT_THAT(halved(other).pixels, ElementsAre(Pixel{255, 0, 0, 255}));
+    EXPECT_FALSE(cache->Read("ui/kit.png", png).has_value());
 }
 
 }  // namespace

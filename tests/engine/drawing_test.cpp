@@ -87,6 +87,17 @@ TEST(Drawing, ACameraZoomsAndBlursOnlyItsOwnLayersInALetterboxedWindow) {
     EXPECT_GT(easel.At({200, 0}).g, 245);
     EXPECT_EQ(easel.At({-10, 700}).g, 0);
     EXPECT_EQ(easel.At({10, 700}).g, 255);
+
+    // The blurred view is kept from frame to frame, but not once what it shows has moved, or its blur changed.
+    Node& world = *easel.driver.Find("World");
+    world.position.x = -1;
+    easel.picture = easel.driver.Look();
+    EXPECT_GT(easel.At({-200, 0}).g, 245);
+    EXPECT_LT(easel.At({200, 0}).g, 10);
+    EXPECT_NEAR(easel.At({20, 0}).g, 70, 40);
+    Camera::Main()->blur = 1;
+    easel.picture = easel.driver.Look();
+    EXPECT_LT(easel.At({20, 0}).g, 20);
 }
 
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {

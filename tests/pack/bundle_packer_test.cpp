@@ -49,6 +49,22 @@ TEST_F(BundlePackerTest, PacksEveryBundleOnceAndThenOnlyWhatChanged) {
     EXPECT_THAT(Pack().written, ElementsAre("templates/misc"));
 }
 
+TEST_F(BundlePackerTest, MarksTheSpritesThatAreOpaqueAlsoInHalvedCopies) {
+    // Rows 5 to 11 are opaque, the rest clear.
+    Bytes rgba(8 * 12 * 4);
+    for (std::size_t i = 8 * 5 * 4; i < rgba.size(); ++i) rgba[i] = 255;
+    WriteFile(folder.Path() / "content/baked/textures/ui/Kit.png", PngFile(8, 12, rgba));
+    WriteIndex(
+        "{name: Block, rect: [0, 8, 8, 4], pivot: [0, 0]}\n"
+        "  - {name: Strip, rect: [0, 5, 8, 3], pivot: [0, 0]}");
+    Pack();
+
+    engine::AssetLibrary library(folder.Path() / "assets");
+    // The strip is opaque, but halving mixes it with the clear row above it.
+    const std::pair<const char*, bool> cases[] = {{"Gem", false}, {"Block", true}, {"Strip", false}};
+    for (const auto& [name, opaque] : cases) EXPECT_EQ(library.FindSprite(name)->opaque, opaque) << name;
+}
+
 TEST_F(BundlePackerTest, RefusesBadSourcesByFileAndLine) {
     const auto fails = [](const char* message) { return testing::ThrowsMessage<std::exception>(HasSubstr(message)); };
     Write("templates/parts/shop.yaml", "");

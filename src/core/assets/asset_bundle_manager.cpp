@@ -35,9 +35,12 @@ AssetBundleRef Open(std::string_view url, int version) try {
 
 }  // namespace
 
+// A bundle is mapped, not fetched, so loading one is done at once; only one that is loaded already takes a frame.
 engine::Routine DownloadAssetBundle(std::string url, int version) {
-    co_await engine::NextFrame{};
-    if (!GetAssetBundle(url, version)) assetBundleRefs.emplace(Key(url, version), Open(url, version));
+    if (GetAssetBundle(url, version))
+        co_await engine::NextFrame{};
+    else
+        assetBundleRefs.emplace(Key(url, version), Open(url, version));
 }
 
 const engine::Bundle* GetAssetBundle(std::string_view url, int version) {

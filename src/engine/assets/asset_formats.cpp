@@ -20,6 +20,7 @@ Bytes WriteSheetIndex(const std::vector<Sprite>& sprites) {
     for (const Sprite& sprite : sprites) {
         writer.WriteString(sprite.name);
         for (const float* number : Numbers(sprite)) writer.WriteFloat(*number);
+        writer.WriteBool(sprite.opaque);
     }
     return writer.Take();
 }
@@ -30,6 +31,7 @@ std::vector<Sprite> ReadSheetIndex(ByteView bytes) {
     for (Sprite& sprite : sprites) {
         sprite.name = reader.ReadString();
         for (float* number : Numbers(sprite)) *number = reader.ReadFloat();
+        sprite.opaque = reader.ReadBool();
     }
     return sprites;
 }

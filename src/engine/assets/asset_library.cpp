@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/texture.h"
 
 namespace plinth::engine {
@@ -18,6 +19,10 @@ std::string_view Stem(std::string_view path) { return FileName(path.substr(0, pa
 std::string IndexPath(std::string_view sheetPath) { return std::string(sheetPath).append(kIndexEnding); }
 
 }  // namespace
+
+void AssetLibrary::KeepPicturesIn(const std::filesystem::path& folder) {
+    _pictures = std::make_shared<PictureCache>(folder);
+}
 
 std::shared_ptr<const Bundle> AssetLibrary::OpenBundle(std::string_view url, int version) {
     auto bundle = Open(url);
@@ -50,7 +55,7 @@ AssetLibrary::Sheet AssetLibrary::OpenSheet(const Bundle& bundle, std::string_vi
     if (!bundle.Has(indexPath) || !bundle.Has(path)) return nullptr;
     if (const auto found = _sheets.find(path); found != _sheets.end()) return found->second;
 
-    const auto texture = std::make_shared<Texture>(std::string(path), *bundle.Read(path));
+    const auto texture = std::make_shared<Texture>(std::string(path), *bundle.Read(path), _pictures);
     if (_detail) texture->Prepare(*_detail);
 
     std::vector<Sprite> sprites = ReadSheetIndex(bundle.Read(indexPath)->view);

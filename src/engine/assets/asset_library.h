@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@
 
 namespace plinth::engine {
 
+class PictureCache;
+
 /// The bundles in one folder, and the sheets and sounds in use from them.
 ///
 /// The game asks by bundle and path. Scenes and templates ask by name alone, and find an asset in whichever bundle
@@ -23,6 +26,9 @@ namespace plinth::engine {
 class AssetLibrary final : public AssetSource, public Sole<AssetLibrary> {
 public:
     explicit AssetLibrary(std::string folder) : _folder(std::move(folder)) {}
+
+    /// Keeps the sheets decoded at half detail in that folder, for the next run.
+    void KeepPicturesIn(const std::filesystem::path& folder);
 
     /// The detail at which sheets are decoded ahead of their first drawing. None, as at first, decodes nothing ahead.
     void PrepareSheetsAt(std::optional<Detail> detail) { _detail = detail; }
@@ -74,6 +80,7 @@ private:
 
     std::string _folder;
     std::optional<Detail> _detail;
+    std::shared_ptr<const PictureCache> _pictures;
     ByName<std::shared_ptr<const Bundle>> _bundles;
     std::optional<Catalogue> _catalogue;
     ByName<Sheet> _sheets;

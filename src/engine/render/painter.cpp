@@ -35,13 +35,14 @@ void Painter::Begin(const DrawState& state) {
 void Painter::SnapToPixels() { _toPixels.origin = {std::round(_toPixels.origin.x), std::round(_toPixels.origin.y)}; }
 
 void Painter::Use(Surface* surface, bool additive) {
-    _brush = {surface, 0, additive, _brush.clip};
+    _brush = {surface, 0, additive, false, _brush.clip};
     _surfaceSize = surface ? surface->Size() : Vec2{1, 1};
     _texelLimits = {{}, _surfaceSize};
 }
 
 void Painter::Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive) {
     Use(sprite.texture.get(), additive);
+    _brush.opaque = sprite.opaque;
 
     const Vec2 texelsPerPixel = texelsPerUnit / Vec2{_toPixels.xAxis.Length(), _toPixels.yAxis.Length()};
     _brush.halvings = _leastHalvings;

@@ -24,6 +24,8 @@ struct Brush {
     Surface* surface = nullptr;
     int halvings = 0;
     bool additive = false;
+    /// What it cuts from the surface is opaque.
+    bool opaque = false;
     /// In pixels.
     Rect clip;
 };

@@ -33,6 +33,8 @@ struct Sprite {
     Insets border;
     /// Pixels per world unit; in the interface, per 100 canvas units.
     float pixelsPerUnit = 100;
+    /// Every pixel that it or a halved copy of its sheet shows is opaque, so it can be drawn without blending.
+    bool opaque = false;
 };
 
 /// Keeps the sprite's sheet in memory.

@@ -8,14 +8,16 @@
 
 namespace plinth::engine {
 
+class PictureCache;
 class PngReader;
 
 /// A picture that sprites are cut from. It keeps only its file: the pixels go to the renderer, which holds them on
 /// the device for as long as the texture lives.
 class Texture final : public Surface {
 public:
-    /// Throws DataError when the file does not begin as a PNG.
-    Texture(std::string name, const SharedBytes& png);
+    /// Throws DataError when the file does not begin as a PNG. With a cache, the picture at half detail is read from
+    /// there when it can be, and stored there when it has had to be decoded.
+    Texture(std::string name, const SharedBytes& png, std::shared_ptr<const PictureCache> cache = nullptr);
 
     /// How many pictures have been sent to be decoded since the program started: for benchmarks.
     static int DecodingsBegun();
@@ -27,12 +29,14 @@ public:
     bool IsPictureReady(Detail detail) override;
 
 private:
-    Texture(std::string name, const SharedBytes& png, const PngReader& header);
+    Texture(std::string name, const SharedBytes& png, std::shared_ptr<const PictureCache> cache,
+            const PngReader& header);
 
     Picture Decode(Detail detail) const;
 
     std::string _name;
     SharedBytes _png;
+    std::shared_ptr<const PictureCache> _cache;
     Detail _preparedDetail = Detail::Full;
     /// Last, because destroying it waits for the thread, which reads the members above.
     std::future<Picture> _prepared;

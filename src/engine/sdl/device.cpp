@@ -46,7 +46,10 @@ void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect&
     SDL_RenderSetViewport(Sdl(), &viewport);
     if (backdrop) Mix(Sdl(), backdrop, {0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)}, 1);
     for (const Pass& pass : std::span(blurred.base(), passes.end())) DrawBatches(pass);
-    if (target) SDL_SetRenderTarget(Sdl(), nullptr);
+    if (target) {
+        SDL_SetRenderTarget(Sdl(), nullptr);
+        _copies[target->weak_from_this()].stamp = ++_lastStamp;
+    }
 }
 
 Device::DeviceTexture Device::Create(int width, int height, SDL_TextureAccess access) const {
@@ -74,12 +77,15 @@ SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
     if (const auto change = surface.TakeChange()) {
         const SDL_Rect rows{0, change->firstRow, surface.Width(), change->rows};
         SDL_UpdateTexture(copies[0].get(), &rows, change->pixels, surface.Width() * kBytesPerPixel);
+        all.stamp = ++_lastStamp;
     }
+    if (all.stamp == 0) all.stamp = ++_lastStamp;
     return copies[0].get();
 }
 
-void Device::UploadFixed(Surface& surface, Detail detail, Copies& all) const {
+void Device::UploadFixed(Surface& surface, Detail detail, Copies& all) {
     auto& copies = all.byHalvings;
+    all.stamp = ++_lastStamp;
     Picture picture = surface.TakePicture(detail);
     all.opaque = std::ranges::all_of(picture.pixels, IsOpaque);
     for (int halvings = Halvings(detail);; ++halvings) {
@@ -100,7 +106,7 @@ void Device::Aim(SDL_Texture* target) const {
 // Without a graphics card, not blending a backdrop saves a good part of the frame.
 SDL_BlendMode Device::BlendModeFor(const Brush& brush, std::span<const Vertex> vertices) {
     if (brush.additive) return SDL_BLENDMODE_ADD;
-    const bool opaque = (!brush.surface || _copies[brush.surface->weak_from_this()].opaque) &&
+    const bool opaque = (!brush.surface || brush.opaque || _copies[brush.surface->weak_from_this()].opaque) &&
                         std::ranges::all_of(vertices, IsOpaque, &Vertex::color);
     return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
@@ -125,9 +131,33 @@ void Device::DrawBatches(const Pass& pass) {
     SDL_RenderSetClipRect(Sdl(), nullptr);
 }
 
+std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
+    std::vector<std::uint64_t> stamps;
+    for (const Batch& batch : pass.batches) {
+        Surface* surface = batch.brush.surface;
+        if (surface) CopyOf(*surface, batch.brush.halvings);
+        stamps.push_back(surface ? _copies[surface->weak_from_this()].stamp : 0);
+    }
+    return stamps;
+}
+
+bool Device::IsKept(const Pass& pass, const std::vector<std::uint64_t>& stamps) const {
+    const auto sameBatches = [](const Batch& a, const Batch& b) { return a.brush == b.brush && a.quads == b.quads; };
+    const auto sameVertices = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.color == b.color && a.source == b.source;
+    };
+    const Pass& kept = _backdrop.pass;
+    return _backdrop.blurred && kept.size == pass.size && kept.blur == pass.blur && _backdrop.stamps == stamps &&
+           std::ranges::equal(kept.batches, pass.batches, sameBatches) &&
+           std::ranges::equal(kept.vertices, pass.vertices, sameVertices);
+}
+
 // Each pass averages the picture with four copies of it that are moved diagonally, further every time. A few such
 // passes come close to a Gaussian.
 SDL_Texture* Device::DrawBlurred(const Pass& pass) {
+    std::vector<std::uint64_t> stamps = StampsOf(pass);
+    if (IsKept(pass, stamps)) return _backdrop.blurred;
+
     const SDL_Rect size = ToPixels({{}, pass.size});
     if (!_unblurred) {
         _unblurred = Create(size.w, size.h, SDL_TEXTUREACCESS_TARGET);
@@ -146,6 +176,7 @@ SDL_Texture* Device::DrawBlurred(const Pass& pass) {
             Mix(Sdl(), source, {way.x * reach, way.y * reach, pass.size.x / 2, pass.size.y / 2}, ++weight);
         source = target;
     }
+    _backdrop = {pass, std::move(stamps), source};
     return source;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,24 +30,38 @@ private:
     struct Copies {
         std::array<DeviceTexture, Surface::kMostHalvings + 1> byHalvings;
         bool opaque = false;
+        /// Changes whenever what the copies hold does, and is never the same for two surfaces.
+        std::uint64_t stamp = 0;
+    };
+    /// A blurred view, and all that it was made from.
+    struct Backdrop {
+        Pass pass;
+        std::vector<std::uint64_t> stamps;
+        SDL_Texture* blurred = nullptr;
     };
 
     DeviceTexture Create(int width, int height, SDL_TextureAccess access) const;
     SDL_Texture* CopyOf(Surface& surface, int halvings);
-    void UploadFixed(Surface& surface, Detail detail, Copies& all) const;
+    void UploadFixed(Surface& surface, Detail detail, Copies& all);
 
     void Aim(SDL_Texture* target) const;
     SDL_BlendMode BlendModeFor(const Brush& brush, std::span<const Vertex> vertices);
     void DrawBatches(const Pass& pass);
     SDL_Texture* DrawBlurred(const Pass& pass);
+    /// Of the surfaces that the pass draws from, batch by batch, with their latest changes taken.
+    std::vector<std::uint64_t> StampsOf(const Pass& pass);
+    bool IsKept(const Pass& pass, const std::vector<std::uint64_t>& stamps) const;
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     std::map<std::weak_ptr<Surface>, Copies, std::owner_less<>> _copies;
     Detail _detail = Detail::Full;
+    std::uint64_t _lastStamp = 0;
     std::vector<int> _indices;
     /// What is to be blurred, and the two of half its size that the passes go back and forth between.
     DeviceTexture _unblurred;
     std::array<DeviceTexture, 2> _blurred;
+    /// Drawn again only when what it shows changes, which under a popup is seldom.
+    Backdrop _backdrop;
 };
 
 }  // namespace plinth::engine
