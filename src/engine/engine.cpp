@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -48,6 +49,7 @@ void RegisterEngineComponents() {
 
 Engine::Engine(Window& window, AssetSource& assets) : _window(window), _stage(assets) {
     GiveLargeBlocksBack();
+    Screen::Follow(_window.PixelSize());
     RegisterEngineComponents();
 }
 
@@ -76,6 +78,7 @@ void Engine::Run() {
 }
 
 void Engine::Advance(float seconds) {
+    Screen::Follow(_window.PixelSize());
     _input.Advance();
     _stage.Advance(seconds);
     frameEnded.Emit();
@@ -83,6 +86,7 @@ void Engine::Advance(float seconds) {
 
 void Engine::Draw() {
     _fonts.Tidy();
+    Screen::Follow(_window.PixelSize());
     _window.Draw(_renderer.ComposeScreen(_stage.Root(), _window.PixelSize(), _window.SheetDetail()));
 }
 

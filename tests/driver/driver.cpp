@@ -1,10 +1,13 @@
 #include "driver/driver.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+#include "engine/render/screen.h"
 
 namespace plinth::engine {
 namespace {
@@ -18,10 +21,18 @@ bool IsWithin(const Node& inner, const Node& outer) {
 }
 
 const Control* ControlOnScreenAt(Vec2 point) {
-    return Rect::Around({}, kScreenSize).Contains(point) ? Input::ControlAt(point) : nullptr;
+    return Screen::Bounds().Contains(point) ? Input::ControlAt(point) : nullptr;
 }
 
 }  // namespace
+
+Vec2 Driver::DefaultWindow() {
+    const char* asked = std::getenv("PLINTH_WINDOW");
+    int width = 0, height = 0;
+    if (asked && std::sscanf(asked, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+        return {static_cast<float>(width), static_cast<float>(height)};
+    return {576, 1024};
+}
 
 Driver::Driver(AssetSource& assets, Vec2 windowSize)
     : _window({.title = "Test", .size = windowSize, .offscreen = true}), _engine(_window, assets) {}

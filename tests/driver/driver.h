@@ -15,7 +15,10 @@ class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit Driver(AssetSource& assets, Vec2 windowSize = {576, 1024});
+    /// A window of 576 x 1024, or of the size that PLINTH_WINDOW gives as WIDTHxHEIGHT.
+    static Vec2 DefaultWindow();
+
+    explicit Driver(AssetSource& assets, Vec2 windowSize = DefaultWindow());
 
     Stage& TheStage() { return Stage::Current(); }
     Engine& TheEngine() { return _engine; }

@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "driver/sample_assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "support/log_capture.h"
 
@@ -22,7 +23,7 @@ public:
     }
 
     Picture::Pixel At(Vec2 point) const {
-        const Vec2 fraction = Rect::Around({}, kScreenSize).FractionAt({point.x, -point.y});
+        const Vec2 fraction = Screen::Bounds().FractionAt({point.x, -point.y});
         return picture.pixels.at(static_cast<int>(fraction.y * picture.height) * picture.width +
                                  static_cast<int>(fraction.x * picture.width));
     }
@@ -77,7 +78,8 @@ TEST(Drawing, ACameraZoomsAndBlursOnlyItsOwnLayersInALetterboxedWindow) {
         /World: {at: [3, 0], size: [4, 8], Image: }
         /Panel: {at: [200, 700], size: 400, Image: {layer: UI}})",
                 {700, 512});
-    EXPECT_EQ(easel.picture.width, 288);
+    // Wider than 3:4, so it shows 1536 x 2048 units in the middle 384 pixels.
+    EXPECT_EQ(easel.picture.width, 384);
     EXPECT_EQ(easel.Read({{-10, 0}, {10, 0}, {390, 390}, {410, 0}}), "kwwk");
 
     Camera::Main()->blur = 6;
@@ -98,6 +100,27 @@ TEST(Drawing, ACameraZoomsAndBlursOnlyItsOwnLayersInALetterboxedWindow) {
     Camera::Main()->blur = 1;
     easel.picture = easel.driver.Look();
     EXPECT_LT(easel.At({20, 0}).g, 20);
+}
+
+TEST(Screen, ShowsTheSafePartWholeAndMoreOnTheLongSideUpToTheNarrowestAndWidestShapes) {
+    const std::tuple<Vec2, Vec2, Vec2> cases[] = {
+        {{576, 1024}, {1152, 2048}, {576, 1024}}, {{600, 800}, {1536, 2048}, {600, 800}},
+        {{480, 1040}, {1152, 2496}, {480, 1040}}, {{456, 1064}, {1152, 2688}, {456, 1064}},
+        {{1000, 500}, {1536, 2048}, {375, 500}},  {{300, 1000}, {1152, 2688}, {300, 700}},
+    };
+    for (const auto& [window, screen, shown] : cases) {
+        const Vec2 size = Screen::For(Screen::Shown(window));
+        EXPECT_NEAR(size.x, screen.x, 0.5f) << window.x << "x" << window.y;
+        EXPECT_NEAR(size.y, screen.y, 0.5f) << window.x << "x" << window.y;
+        EXPECT_EQ(Screen::Shown(window), shown) << window.x << "x" << window.y;
+    }
+}
+
+TEST(Drawing, AnImageCoversOrFitsItsNodeWithoutChangingShape) {
+    // The sprite is square: covering a tall node it overhangs the sides, fitting one it leaves bands above and below.
+    const std::vector<Vec2> points{{-290, 50}, {10, 290}, {10, 310}, {-150, 150}};
+    EXPECT_EQ(Easel("/A: {size: [400, 600], Image: {sprite: Quarters, fit: cover}}").Read(points), "rgkr");
+    EXPECT_EQ(Easel("/A: {size: [400, 600], Image: {sprite: Quarters, fit: contain}}").Read(points), "kkkr");
 }
 
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {

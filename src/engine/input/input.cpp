@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 
 namespace plinth::engine {
@@ -67,7 +68,7 @@ void Input::Advance() {
 }
 
 void Input::Press(Vec2 point) {
-    if (_down || !Rect::Around({}, kScreenSize).Contains(point)) return;
+    if (_down || !Screen::Bounds().Contains(point)) return;
     _down = true;
     _finger = {point, point, {}};
     _reported = point;

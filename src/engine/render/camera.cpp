@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 
 namespace plinth::engine {
@@ -24,6 +25,7 @@ const Camera* Camera::Showing(SortingLayer layer) {
 
 void Camera::Describe(Fields& fields) {
     fields.Value("halfHeight", halfHeight);
+    fields.Value("tallest", tallest);
     fields.Value("firstLayer", firstLayer);
     fields.Value("lastLayer", lastLayer);
     fields.Value("blur", blur);
@@ -34,7 +36,8 @@ bool Camera::Sees(SortingLayer layer) const {
 }
 
 Affine Camera::WorldToScreen() const {
-    const float zoom = kScreenSize.y / 2 / halfHeight;
+    float zoom = kScreenSize.y / 2 / halfHeight;
+    if (tallest) zoom = std::max(zoom, Screen::Size().y / *tallest);
     return {{zoom, 0}, {0, zoom}, -Object().WorldPosition() * zoom};
 }
 

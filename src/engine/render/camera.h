@@ -24,8 +24,10 @@ public:
     Affine WorldToScreen() const;
     Vec2 ScreenToWorld(Vec2 point) const { return WorldToScreen().Inverse()(point); }
 
-    /// Half the height of what it sees, in world units.
+    /// Half the height of what it sees of the screen's safe part, in world units.
     float halfHeight = kScreenSize.y / 2;
+    /// When set, a screen taller than that comes closer rather than see more than this height of the world.
+    std::optional<float> tallest;
     std::optional<SortingLayer> firstLayer;
     std::optional<SortingLayer> lastLayer;
     /// The number of blurring passes, each wider than the last. A blurred view hides the layers behind it.

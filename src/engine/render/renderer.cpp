@@ -1,11 +1,13 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/screen.h"
 
 namespace plinth::engine {
 namespace {
 
-/// A view that is to be blurred is drawn small, and at one size, so the blur is cheap and alike in every window.
+/// A view that is to be blurred is drawn small, and at one size, so the blur is cheap and alike in every window. A
+/// screen of another shape is squeezed into it, and stretched back with the blur.
 constexpr Vec2 kBlurredSize = kScreenSize / 4;
 
 }  // namespace
@@ -18,7 +20,7 @@ std::span<const Pass> Renderer::ComposeScreen(const Node& root, Vec2 pixels, Det
         while (end != items.end() && Camera::Showing((*end)->state.layer) == camera)
             end =
                 std::ranges::upper_bound(items, (*end)->state.layer, {}, [](auto* item) { return item->state.layer; });
-        AddPass({items.begin(), end}, camera, pixels, detail);
+        AddPass({items.begin(), end}, camera, pixels, Screen::Size(), detail);
         items = {end, items.end()};
     }
     return std::span(_passes).first(_used);
@@ -29,11 +31,12 @@ std::span<const Pass> Renderer::ComposeTarget(const Node& root, const Camera& ca
     for (const DrawOrder::Item* item : _order.Collect(root))
         if (camera.Sees(item->state.layer)) seen.push_back(item);
     _used = 0;
-    AddPass(seen, &camera, camera.target->Size(), detail);
+    const Vec2 pixels = camera.target->Size();
+    AddPass(seen, &camera, pixels, Vec2{pixels.x / pixels.y, 1} * kScreenSize.y, detail);
     return std::span(_passes).first(_used);
 }
 
-void Renderer::AddPass(std::span<const DrawOrder::Item* const> items, const Camera* camera, Vec2 pixels,
+void Renderer::AddPass(std::span<const DrawOrder::Item* const> items, const Camera* camera, Vec2 pixels, Vec2 screen,
                        Detail detail) {
     if (_used == _passes.size()) _passes.emplace_back();
     Pass& pass = _passes[_used++];
@@ -42,8 +45,8 @@ void Renderer::AddPass(std::span<const DrawOrder::Item* const> items, const Came
     pass.vertices.clear();
     pass.batches.clear();
 
-    const float scale = pass.size.y / kScreenSize.y;
-    const Affine screenToPixels{{scale, 0}, {0, -scale}, pass.size / 2};
+    const Vec2 scale = pass.size / screen;
+    const Affine screenToPixels{{scale.x, 0}, {0, -scale.y}, pass.size / 2};
     Painter painter(pass, camera ? screenToPixels * camera->WorldToScreen() : screenToPixels, Halvings(detail));
     for (const DrawOrder::Item* item : items) {
         painter.Begin(item->state);

@@ -19,7 +19,9 @@ public:
     std::span<const Pass> ComposeTarget(const Node& root, const Camera& camera, Detail detail);
 
 private:
-    void AddPass(std::span<const DrawOrder::Item* const> items, const Camera* camera, Vec2 pixels, Detail detail);
+    /// Of a screen that many units large.
+    void AddPass(std::span<const DrawOrder::Item* const> items, const Camera* camera, Vec2 pixels, Vec2 screen,
+                 Detail detail);
 
     DrawOrder _order;
     std::vector<Pass> _passes;

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/render/screen.h"
 #include "engine/sdl/device.h"
 
 namespace plinth::engine {
@@ -94,11 +95,12 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     return window;
 }
 
-/// The largest rectangle of the screen's shape in the middle of one of that size.
+/// The part of a window of that size that shows the screen: all of it, unless it is wider or narrower than any shape
+/// that the screen takes.
 SDL_Rect Letterbox(int width, int height) {
-    const float scale = std::min(width / kScreenSize.x, height / kScreenSize.y);
-    const int w = std::max(1, static_cast<int>(std::lround(kScreenSize.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(kScreenSize.y * scale)));
+    const Vec2 shown = Screen::Shown({static_cast<float>(width), static_cast<float>(height)});
+    const int w = std::clamp(static_cast<int>(std::lround(shown.x)), 1, std::max(1, width));
+    const int h = std::clamp(static_cast<int>(std::lround(shown.y)), 1, std::max(1, height));
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
@@ -145,7 +147,7 @@ struct Window::State {
         int width = 0, height = 0;
         SDL_GetWindowSize(window.get(), &width, &height);
         const SDL_Rect box = Letterbox(width, height);
-        const float scale = box.h / kScreenSize.y;
+        const float scale = box.h / Screen::For({static_cast<float>(box.w), static_cast<float>(box.h)}).y;
         return {{scale, 0}, {0, -scale}, {box.x + box.w / 2.0f, box.y + box.h / 2.0f}};
     }
 

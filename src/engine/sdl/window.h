@@ -13,7 +13,8 @@
 
 namespace plinth::engine {
 
-/// A resizable window that shows the screen letterboxed, and reports what the player does in screen units.
+/// A resizable window that the screen fills, letterboxed only beyond the shapes that it takes, and that reports what
+/// the player does in screen units.
 class Window {
 public:
     struct Options {

@@ -7,7 +7,7 @@ namespace plinth::engine {
 
 void Image::Describe(Fields& fields) {
     SpriteVisual::Describe(fields);
-    fields.Choice("fit", fit, {"stretch", "contain"});
+    fields.Choice("fit", fit, {"stretch", "contain", "cover"});
     fields.Value("fill", fill);
     fields.Value("borderScale", borderScale);
     fields.Value("sharp", sharp);
@@ -39,9 +39,10 @@ void Image::Paint(Painter& painter) {
         painter.Use(nullptr, additive);
         return painter.Quad({area.min, area.At({std::min(fill, 1.0f), 1})}, color);
     }
-    if (fit == Fit::Contain) {
+    if (fit != Fit::Stretch) {
         const Vec2 room = area.Size() / shown->CanvasSize();
-        area = Rect::Around(area.Centre(), shown->CanvasSize() * std::min(room.x, room.y));
+        const float scale = fit == Fit::Contain ? std::min(room.x, room.y) : std::max(room.x, room.y);
+        area = Rect::Around(area.Centre(), shown->CanvasSize() * scale);
     }
     if (sharp) painter.AllowFullDetail();
     PaintSlices(painter, *shown, area);

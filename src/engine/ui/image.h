@@ -12,6 +12,8 @@ public:
         Stretch,
         /// As large as fits without changing its shape.
         Contain,
+        /// As small as covers the rectangle without changing its shape: for a backdrop, whose edges may go unseen.
+        Cover,
     };
 
     void Describe(Fields& fields) override;

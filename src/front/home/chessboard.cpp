@@ -75,6 +75,11 @@ void Chessboard::SelectDeck(int index) {
     ToggleSwitch();
 }
 
+float Chessboard::OpenY() const {
+    // Open, it goes with the bar below it, as far from the bottom of a taller screen as from that of the safe one.
+    return CHESSBOARD_Y_IN_OPEN - (Parent().size.y - kScreenSize.y) / 2;
+}
+
 void Chessboard::DoShrink(bool shrink) {
     _shrink = shrink;
     _button->SetEnabled(shrink);
@@ -85,10 +90,9 @@ void Chessboard::DoShrink(bool shrink) {
     constexpr float seconds = CHESSBOARD_SCALE_DURATION;
     const float scale = shrink ? CHESSBOARD_SCALE_IN_HOME : CHESSBOARD_SCALE_IN_OPEN;
     _resizing.Cancel();
-    _resizing =
-        Timeline(*this)
-            .Then(Animate::Scale(*this, scale, seconds, Ease::OutExpo))
-            .With(Animate::MoveY(*this, shrink ? CHESSBOARD_Y_IN_HOME : CHESSBOARD_Y_IN_OPEN, seconds, Ease::OutExpo));
+    _resizing = Timeline(*this)
+                    .Then(Animate::Scale(*this, scale, seconds, Ease::OutExpo))
+                    .With(Animate::MoveY(*this, shrink ? CHESSBOARD_Y_IN_HOME : OpenY(), seconds, Ease::OutExpo));
     for (const auto& cell : _cells) _resizing.With(Animate::Fade(cell, shrink ? 0 : 1, seconds, Ease::Linear));
     _resizing.Call([this] { _shrink ? _clickTip->Show() : _info->Show(); });
 }

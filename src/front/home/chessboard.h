@@ -17,6 +17,8 @@ public:
     void Init(Chess& pattern);
     void SelectDeck(int index);
     void DoShrink(bool shrink);
+    /// Its height when open, over the bar at the bottom of the screen.
+    float OpenY() const;
     bool Shrink() const { return _shrink; }
 
     BoardCells::Cover CoverCells(engine::Vec2 point, int side) const { return _lights.CoverCells(point, side); }

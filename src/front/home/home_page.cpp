@@ -24,10 +24,6 @@ constexpr float PAGE_SWITCH_DURATION = 0.5f;
 /// How far off the screen a panel waits.
 constexpr float PAGE_SWITCH_X = 2048;
 constexpr float PAGE_SWITCH_Y = 2048;
-constexpr float TopPanel_Y = 712;
-constexpr float UnitResumePanel_Y = 736;
-constexpr float GameModesPanel_Y = -924;
-constexpr float GoBackPanel_Y = -949;
 
 void StartMatch() {
     if (!RequireFormation()) return;
@@ -60,6 +56,12 @@ void HomePage::Describe(Fields& fields) {
 }
 
 void HomePage::OnCreated() {
+    const auto panel = [](Node& node, Vec2 away, bool inHome) { return Panel{&node, node.position, away, inHome}; };
+    _panels = {panel(*_topPanel, {0, PAGE_SWITCH_Y}, true),        panel(*_rewardsPanel, {-PAGE_SWITCH_X, 0}, true),
+               panel(*_gameModesPanel, {0, -PAGE_SWITCH_Y}, true), panel(*_goBackPanel, {0, -PAGE_SWITCH_Y}, false),
+               panel(*_resume, {0, PAGE_SWITCH_Y}, false),         panel(_belt->Object(), {PAGE_SWITCH_X, 0}, false)};
+    PlacePanels(true, false);
+
     const auto refreshMusic = [this] { _musicSource->SetEnabled(Switches::MusicEnabled); };
     refreshMusic();
     _subscriptions.On(NotificationName::NotifyMusic, refreshMusic);
@@ -94,22 +96,25 @@ void HomePage::GoToHome() {
 }
 
 void HomePage::SwitchMode(bool home) {
-    const auto slideX = [](Node& panel, float x) {
-        return Animate::MoveX(panel, x, PAGE_SWITCH_DURATION, Ease::OutExpo);
-    };
-    const auto slideY = [](Node& panel, float y) {
-        return Animate::MoveY(panel, y, PAGE_SWITCH_DURATION, Ease::OutExpo);
-    };
-    _slide.Cancel();
-    _slide = Timeline(*this)
-                 .Then(slideY(*_topPanel, home ? TopPanel_Y : PAGE_SWITCH_Y))
-                 .With(slideX(*_rewardsPanel, home ? 0 : -PAGE_SWITCH_X))
-                 .With(slideY(*_gameModesPanel, home ? GameModesPanel_Y : -PAGE_SWITCH_Y))
-                 .With(slideY(*_goBackPanel, home ? -PAGE_SWITCH_Y : GoBackPanel_Y))
-                 .With(slideY(*_resume, home ? PAGE_SWITCH_Y : UnitResumePanel_Y))
-                 .With(slideX(_belt->Object(), home ? PAGE_SWITCH_X : 0));
+    PlacePanels(home, true);
     _board->DoShrink(home);
     PlaySound(AssetName::UI_switch);
+}
+
+void HomePage::PlacePanels(bool home, bool slide) {
+    _slide.Cancel();
+    std::optional<Timeline> timeline;
+    for (const Panel& panel : _panels) {
+        const Vec2 to = panel.inHome == home ? panel.place : panel.place + panel.away;
+        if (!slide) {
+            panel.node->position = to;
+            continue;
+        }
+        const Tween step = panel.away.x != 0 ? Animate::MoveX(*panel.node, to.x, PAGE_SWITCH_DURATION, Ease::OutExpo)
+                                             : Animate::MoveY(*panel.node, to.y, PAGE_SWITCH_DURATION, Ease::OutExpo);
+        timeline = timeline ? timeline->With(step) : Timeline(*this).Then(step);
+    }
+    if (timeline) _slide = *timeline;
 }
 
 void HomePage::RefreshNewStatueNumber() { SetBadge(*_newStatueNumber, GameHelper::GetNewStatueNumber()); }

@@ -16,6 +16,8 @@ private:
     void GoToFormation();
     void GoToHome();
     void SwitchMode(bool home);
+    /// Puts each panel in its place for that mode, or off the screen; at once, or sliding.
+    void PlacePanels(bool home, bool slide);
     void RefreshNewStatueNumber();
     void RefreshWinStreak();
 
@@ -33,6 +35,15 @@ private:
     engine::Ref<engine::Text> _winStreakLabel;
     engine::Ref<engine::Text> _newStatueNumber;
     engine::Ref<engine::AudioSource> _musicSource;
+
+    /// A panel, its place on the screen as the scene gives it, and the way by which it leaves the screen.
+    struct Panel {
+        engine::Node* node;
+        engine::Vec2 place;
+        engine::Vec2 away;
+        bool inHome;
+    };
+    std::vector<Panel> _panels;
 
     Subscriptions _subscriptions;
     engine::Tween _slide;
