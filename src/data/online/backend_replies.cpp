@@ -90,21 +90,17 @@ void TakePurchase(const online::Purchase& reply, int price) {
     NotificationQueue::Instance().Push(NotificationName::NotifyUnlockedCard, *entry);
 }
 
-void TakeInventory(const online::Inventory& reply, std::int64_t gainedSince) {
+std::optional<int> TakeInventory(const online::Inventory& reply) {
     for (const online::Item& item : reply.items) {
         if (const auto entry = CardEntryOf(item)) TheProfile().UnlockCard(*entry);
     }
-
     const auto gems = reply.currencies.find(std::string(Backend_Gem));
-    if (gems != reply.currencies.end() && Accept(Backend_Gem, gems->second, 0)) {
-        TheProfile().SetGem(SaturateToInt(std::max<std::int64_t>(gems->second + gainedSince, 0)));
-    }
+    return gems == reply.currencies.end() ? std::nullopt : Accept(Backend_Gem, gems->second, 0);
 }
 
-void TakeStatistics(const online::Statistics& reply) {
-    if (reply.statistics.empty()) return;
-    const int score = reply.statistics.front().value;
-    if (Accept(Backend_Medal, score, 0)) GameData::Instance().LeaderboardScore = score;
+std::optional<int> TakeStatistics(const online::Statistics& reply) {
+    if (reply.statistics.empty()) return std::nullopt;
+    return Accept(Backend_Medal, reply.statistics.front().value, 0);
 }
 
 void TakeLeaderboard(const online::LeaderboardPage& reply) {

@@ -17,9 +17,10 @@ std::optional<int> TakeGrade(const online::UserData& reply);
 void TakeAdsNumber(const online::UserData& reply);
 
 void TakePurchase(const online::Purchase& reply, int price);
-/// `gainedSince` is what the player has gained, or if negative spent, since the backend was asked.
-void TakeInventory(const online::Inventory& reply, std::int64_t gainedSince);
-void TakeStatistics(const online::Statistics& reply);
+/// Unlocks the statues listed, and returns the gem count of the reply.
+std::optional<int> TakeInventory(const online::Inventory& reply);
+/// The medal count of the reply.
+std::optional<int> TakeStatistics(const online::Statistics& reply);
 void TakeLeaderboard(const online::LeaderboardPage& reply);
 
 }  // namespace plinth::BackendReplies

@@ -84,6 +84,8 @@ void CoverPage::OnFrame() {
     SetEnabled(false);
 
     GlobalNetwork& network = *GlobalNetwork::Instance();
+    // Ahead of the questions, so that the answers hold what the backend had yet to hear of.
+    network.SendDues();
     network.GetPlayerProfile();
     network.GetUserInventory();
     network.GetUserData(Backend_Grade);

@@ -5,7 +5,17 @@
 namespace plinth::online {
 namespace {
 
-constexpr int kLayoutVersion = 1;
+constexpr int kLayoutVersion = 2;
+
+constexpr Sql kChanges = R"(
+    CREATE TABLE changes (
+        serial    INTEGER PRIMARY KEY,
+        player    INTEGER NOT NULL,
+        change_id TEXT NOT NULL,
+        UNIQUE (player, change_id));
+
+    PRAGMA user_version = 2;
+)";
 
 constexpr Sql kLayout = R"(
     CREATE TABLE players (
@@ -62,6 +72,7 @@ Store::Store(const std::filesystem::path& folder) : Database(folder / "backend.s
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
         if (version == 0) RunScript(kLayout);
+        if (version <= 1) RunScript(kChanges);
     });
 }
 
