@@ -1,6 +1,7 @@
 #include "data/online/global_network.h"
 
 #include <mutex>
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -289,6 +290,27 @@ TEST_P(EitherBackend, GemsChangedWhileTheBackendIsAwayReachItOnce) {
     EXPECT_EQ(TheProfile().Gem(), 161);
     EXPECT_THAT(TheProfile().Dues.Gems, IsEmpty());
     EXPECT_EQ(BackendCounts().gems, 161);
+}
+
+TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
+    Start();
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    TheProfile().AddGem(statue.Price);
+    network->SendDues();
+    faults.Set(Fault::Deaf, {"purchase-item"});
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false)));
+    EXPECT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+
+    faults.Set(Fault::None);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
+        const auto cards = TheProfile().CardDict() | std::views::values;
+        EXPECT_EQ(std::ranges::count(cards, statue.GoodsValue, &Card::Entry), 1);
+        EXPECT_EQ(TheProfile().Gem(), 100);
+    }
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Backend: purchase-item: ")));
 }
 
 TEST_P(EitherBackend, MedalsWaitForTheBackendsCountAndAreAddedToIt) {

@@ -16,8 +16,10 @@ bool TakeUserName(const std::string& displayName);
 std::optional<int> TakeGrade(const online::UserData& reply);
 void TakeAdsNumber(const online::UserData& reply);
 
+/// Unlocks the statue and gives its card, unless it is unlocked already; false then.
+bool GiveStatue(int entry);
 void TakePurchase(const online::Purchase& reply, int price);
-/// Unlocks the statues listed, and returns the gem count of the reply.
+/// Gives each statue listed that the profile lacks, and returns the gem count of the reply.
 std::optional<int> TakeInventory(const online::Inventory& reply);
 /// The medal count of the reply.
 std::optional<int> TakeStatistics(const online::Statistics& reply);
