@@ -27,7 +27,9 @@ namespace plinth {
 namespace {
 
 using enum NotificationName;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
@@ -311,6 +313,34 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
         EXPECT_EQ(TheProfile().Gem(), 100);
     }
     EXPECT_THAT(log.errors, ElementsAre(StartsWith("Backend: purchase-item: ")));
+}
+
+TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
+    Start();
+    TheProfile().SetGem(4400);
+    TheProfile().Grade = 5;
+    TheProfile().UserName = "Ann";
+    GameData::Instance().LeaderboardScore = 120;
+    TheProfile().AddGem(1);
+
+    const Counts saved{4401, 120, 5, "Ann"};
+    if (GetParam() == Way::Embedded) {
+        // The store inside the game is damaged, and set aside.
+        network.reset();
+        WriteFile(folder.Path() / "backend.sqlite", AsBytes(std::string(4096, 'x')));
+        Restart();
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "backend.sqlite.damaged-1"));
+        EXPECT_THAT(log.errors, Contains(HasSubstr("damaged")));
+    } else {
+        // The device id is lost.
+        Restart("ann again");
+    }
+    network->SendDues();
+    Settle();
+    EXPECT_EQ(
+        (Counts{TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName}),
+        saved);
+    EXPECT_EQ(BackendCounts(GetParam() == Way::Embedded ? "ann" : "ann again"), saved);
 }
 
 TEST_P(EitherBackend, MedalsWaitForTheBackendsCountAndAreAddedToIt) {

@@ -5,6 +5,7 @@
 
 #include "base/arithmetic.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "core/notifications/notification_center.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
@@ -96,7 +97,7 @@ void GlobalNetwork::WaitForAnswers() { _client->WaitForAnswers(); }
 template <class Login>
 void GlobalNetwork::LogIn(Login request) {
     _backendId.clear();
-    _medalsKnown = _medalsHeld = false;
+    _accountChecked = _fillGems = _medalsKnown = _medalsHeld = false;
     _gemsSent.clear();
     Ask(*_client, NotifyLogin, std::move(request), [this](const auto& session) { _backendId = session.playerId; });
 }
@@ -117,8 +118,12 @@ void GlobalNetwork::SendAccountRecoveryEmail(std::string_view email) {
 
 void GlobalNetwork::GetPlayerProfile() {
     Ask(*_client, NotifyGetPlayerProfile, online::GetProfile{_backendId}, [this](const auto& reply) {
-        TheProfile().UserTag = reply.playerId;
-        if (!BackendReplies::TakeUserName(reply.displayName)) UpdateUserTitleDisplayName(TheProfile().UserName);
+        if (std::exchange(TheProfile().UserTag, reply.playerId) != reply.playerId) RequestSave({AccessKey::Base});
+        // A new account of a saved game takes the saved name.
+        const bool keepsName = Trim(reply.displayName).empty() && !Trim(TheProfile().UserName).empty();
+        if (keepsName || !BackendReplies::TakeUserName(reply.displayName)) {
+            UpdateUserTitleDisplayName(TheProfile().UserName);
+        }
     });
 }
 
@@ -177,9 +182,24 @@ void GlobalNetwork::ChangeMedals(int change) {
     RequestSave({AccessKey::Base, AccessKey::Backend});
 }
 
+bool GlobalNetwork::IsNewAccount() const {
+    const string& saved = TheProfile().UserTag;
+    return !saved.empty() && saved != _backendId;
+}
+
 void GlobalNetwork::SendDues() {
     if (_backendId.empty() || !HasProfile()) return;
-    for (const GemChange& change : TheProfile().Dues.Gems) {
+    BackendDues& dues = TheProfile().Dues;
+    if (!std::exchange(_accountChecked, true) && IsNewAccount()) {
+        // The account that this game was kept with is lost, as when the device id was: what the game has goes to
+        // the new one, and the changes owed to the old one are part of it.
+        Log::Info("{}the account is new to this saved game, which fills it", BackendReplies::kLogPrefix);
+        dues.Gems.clear();
+        dues.Medals = GameData::Instance().LeaderboardScore;
+        _fillGems = true;
+        RequestSave({AccessKey::Backend});
+    }
+    for (const GemChange& change : dues.Gems) {
         if (_gemsSent.insert(change.Id).second) SendGems(change);
     }
     SendMedals();
@@ -247,6 +267,7 @@ void GlobalNetwork::TakeGems(int balance, const std::set<string>& owedWhenAsked)
     Profile& profile = TheProfile();
     // What is still owed is either to follow this call or has failed, and so is not in the balance.
     const std::int64_t owed = Unacknowledged(profile.Dues);
+    if (std::exchange(_fillGems, false)) return Owe(profile.Gem() - balance - owed);
 
     const bool heardOfAll = std::ranges::none_of(
         profile.Dues.Gems, [&](const GemChange& change) { return owedWhenAsked.contains(change.Id); });

@@ -78,7 +78,8 @@ public:
     void AddCurrency(int amount) override;
     void SubtractCurrency(int amount) override;
     /// Sends the dues that the backend has yet to be asked for since the login: call it after each save that the disk
-    /// has taken.
+    /// has taken. The first call after a login also finds whether that made a new account for a saved game, which it
+    /// then fills from the profile.
     void SendDues();
     void PurchaseItem(std::string_view itemId, int price);
     void GetUserInventory();
@@ -100,6 +101,8 @@ private:
     void Owe(std::int64_t change);
     void SendGems(const GemChange& change);
     void SendMedals();
+    /// Whether the profile was kept with an account other than the one logged in to.
+    bool IsNewAccount() const;
     void TakeGems(int balance, const std::set<std::string>& owedWhenAsked);
     void TakeMedals(int count);
 
@@ -110,6 +113,9 @@ private:
     std::string _backendId;
 
     // Since the last login.
+    bool _accountChecked = false;
+    /// The backend's gem count gives way to the profile's at its next answer.
+    bool _fillGems = false;
     std::set<std::string> _gemsSent;
     /// Until the backend's count is known, no score is sent, and after a failure none until the next login.
     bool _medalsKnown = false;
