@@ -11,6 +11,7 @@
 #include "data/model/game_data.h"
 #include "data/online/backend_replies.h"
 #include "data/opponents/opponent_bucket.h"
+#include "data/rules/share_code.h"
 #include "online/client/client.h"
 #include "online/secrets.h"
 
@@ -99,6 +100,7 @@ void GlobalNetwork::LogIn(Login request) {
     _backendId.clear();
     _accountChecked = _fillGems = _medalsKnown = _medalsHeld = false;
     _gemsSent.clear();
+    _formationSent.clear();
     Ask(*_client, NotifyLogin, std::move(request), [this](const auto& session) { _backendId = session.playerId; });
 }
 
@@ -135,6 +137,13 @@ void GlobalNetwork::UpdateUserTitleDisplayName(std::string_view displayName, std
 
 void GlobalNetwork::UpdateAvatarUrl(std::string_view url) {
     Ask(*_client, NotifyUpdateAvatarUrl, online::UpdateAvatarUrl{string(url)});
+}
+
+void GlobalNetwork::UpdateFormation() {
+    string code = GameHelper::DeckToBase64(TheProfile().GetCurrentDeck());
+    if (code == _formationSent) return;
+    UpdateAvatarUrl(code);
+    _formationSent = std::move(code);
 }
 
 void GlobalNetwork::UpdateUserData(std::string_view key, std::string_view value) {

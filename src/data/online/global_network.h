@@ -64,6 +64,9 @@ public:
     /// `answered`, when given, hears whether the name was taken, whoever else has gone meanwhile.
     void UpdateUserTitleDisplayName(std::string_view displayName, std::function<void(bool)> answered = {});
     void UpdateAvatarUrl(std::string_view url);
+    /// Puts the current formation in the avatar's address, where other players and the leaderboard read it, unless it
+    /// has been sent so since the login.
+    void UpdateFormation();
 
     void UpdateUserData(std::string_view key, std::string_view value) override;
     /// Writes a test key, and announces nothing.
@@ -117,6 +120,7 @@ private:
     /// The backend's gem count gives way to the profile's at its next answer.
     bool _fillGems = false;
     std::set<std::string> _gemsSent;
+    std::string _formationSent;
     /// Until the backend's count is known, no score is sent, and after a failure none until the next login.
     bool _medalsKnown = false;
     bool _medalsHeld = false;

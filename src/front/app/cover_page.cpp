@@ -90,6 +90,8 @@ void CoverPage::OnFrame() {
     network.GetUserInventory();
     network.GetUserData(Backend_Grade);
     network.GetPlayerStatistics();
+    // The leaderboard's own row shows the power of the formation that the backend has.
+    network.UpdateFormation();
     network.GetLeaderboardAroundPlayer();
     Post(NotificationName::NotifySceneJump, SceneName::Home);
 }
