@@ -114,7 +114,7 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
          kAlliance::Red});
     profile.Achievements = {{2002, {2002, 6, true}}, {2001, {2001, 1, false}}};
     profile.Statistics = {{9, -1}, {8, 2}};
-    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10};
+    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10, 7, -4};
     GameData::Instance().LeaderboardScore = 42;
     Switches::SoundEnabled = false;
     TableDataManager::SetLanguage(kLanguage::English);
@@ -134,7 +134,7 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
         {"Archive_Statistics", Hex("02000000 09000000 ffffffffffffffff 08000000 0200000000000000")},
         {"Tournament", Hex("00000000")},
         {"Archive_Options", Hex("01 00 01 01000000")},
-        {"Archive_Backend", Hex("2a000000 f6ffffff 02000000 01 61 05000000 02 6263 fdffffff")},
+        {"Archive_Backend", Hex("2a000000 f6ffffff 07000000 fcffffff 02000000 01 61 05000000 02 6263 fdffffff")},
     };
     EXPECT_EQ(SaveAll(), expected);
 

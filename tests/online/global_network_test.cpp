@@ -362,7 +362,17 @@ TEST_P(EitherBackend, MedalsWaitForTheBackendsCountAndAreAddedToIt) {
     network->SendDues();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, true)));
     EXPECT_EQ(TheProfile().Dues.Medals, 0);
-    EXPECT_EQ(BackendCounts().medals, 77 + won);
+
+    // The next score is taken, but its answer is lost.
+    faults.Set(Fault::Deaf, {"update-statistic"});
+    OpponentBucket::Win();
+    network->SendDues();
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, false)));
+    faults.Set(Fault::None);
+    Restart();
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 77 + 2 * won);
+    EXPECT_EQ(TheProfile().Dues.Medals, 0);
+    EXPECT_EQ(BackendCounts().medals, 77 + 2 * won);
 }
 
 TEST_P(EitherBackend, PlayersMeetEachOthersFormations) {

@@ -192,7 +192,7 @@ void ReadOptions(ByteReader& in) {
 void WriteDues(ByteWriter& out) {
     const BackendDues& dues = TheProfile().Dues;
     out.WriteInt32(GameData::Instance().LeaderboardScore);
-    out.WriteInt32(dues.Medals);
+    for (const int value : {dues.Medals, dues.SentScore, dues.SentPart}) out.WriteInt32(value);
     out.WriteCount(dues.Gems.size());
     for (const GemChange& change : dues.Gems) {
         out.WriteString(change.Id);
@@ -205,6 +205,8 @@ void ReadDues(ByteReader& in) {
     GameData::Instance().LeaderboardScore = std::max(in.ReadInt32(), 0);
     GameData::Instance().ShowMedals(true);
     dues.Medals = in.ReadInt32();
+    dues.SentScore = in.ReadInt32();
+    dues.SentPart = in.ReadInt32();
     dues.Gems.clear();
     ReadEach(in, [&] {
         GemChange change{.Id = in.ReadString()};

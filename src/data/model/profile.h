@@ -35,6 +35,10 @@ struct BackendDues {
     std::vector<GemChange> Gems;
     /// The change of the medal score since the backend last took it.
     int Medals = 0;
+    /// The last score sent whose answer has yet to come, and the part of Medals that it holds; no part for none. If
+    /// the answer was lost, the backend's count tells whether the score was taken.
+    int SentScore = 0;
+    int SentPart = 0;
 
     bool operator==(const BackendDues&) const = default;
 };

@@ -205,6 +205,7 @@ void GlobalNetwork::SendDues() {
         Log::Info("{}the account is new to this saved game, which fills it", BackendReplies::kLogPrefix);
         dues.Gems.clear();
         dues.Medals = GameData::Instance().LeaderboardScore;
+        dues.SentPart = 0;
         _fillGems = true;
         RequestSave({AccessKey::Backend});
     }
@@ -234,27 +235,35 @@ void GlobalNetwork::SendGems(const GemChange& change) {
 }
 
 void GlobalNetwork::SendMedals() {
-    const int owed = TheProfile().Dues.Medals;
-    if (!_medalsKnown || _medalsHeld || _medalsSending || owed == 0) return;
+    BackendDues& dues = TheProfile().Dues;
+    if (!_medalsKnown || _medalsHeld || _medalsSending || dues.Medals == 0) return;
 
-    _medalsSending = owed;
-    auto onResult = [this](const online::Done& /*reply*/) {
-        if (HasProfile()) TheProfile().Dues.Medals -= std::exchange(_medalsSending, std::nullopt).value();
+    _medalsSending = true;
+    dues.SentScore = GameData::Instance().LeaderboardScore;
+    dues.SentPart = dues.Medals;
+    RequestSave({AccessKey::Backend});
+    const auto settle = [] {
+        if (!HasProfile()) return;
+        TheProfile().Dues.Medals -= std::exchange(TheProfile().Dues.SentPart, 0);
         RequestSave({AccessKey::Backend});
+    };
+    auto onResult = [this, settle](const online::Done& /*reply*/) {
+        _medalsSending = false;
+        settle();
         Post(NotifyUpdateStatistics, true);
     };
-    auto onFailure = [this](online::Status status, const string& report) {
+    auto onFailure = [this, settle](online::Status status, const string& report) {
         LogFailure(report);
-        const int sent = std::exchange(_medalsSending, std::nullopt).value();
-        if (IsRefusal(status) && HasProfile()) {
-            TheProfile().Dues.Medals -= sent;
+        _medalsSending = false;
+        if (IsRefusal(status)) {
+            settle();
         } else {
             _medalsHeld = true;
         }
         Post(NotifyUpdateStatistics, false);
     };
-    const online::UpdateStatistic total{{string(Backend_Medal), GameData::Instance().LeaderboardScore}};
-    _client->Call(total, std::move(onResult), std::move(onFailure));
+    _client->Call(online::UpdateStatistic{{string(Backend_Medal), dues.SentScore}}, std::move(onResult),
+                  std::move(onFailure));
 }
 
 void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
@@ -294,9 +303,13 @@ void GlobalNetwork::GetPlayerStatistics() {
 }
 
 void GlobalNetwork::TakeMedals(int count) {
+    BackendDues& dues = TheProfile().Dues;
+    // A score whose answer was lost was taken if the backend has it.
+    if (dues.SentPart != 0 && count == dues.SentScore) dues.Medals -= dues.SentPart;
+    dues.SentPart = 0;
     // The changes made since the backend last took the score, here or in earlier runs, are added to its count.
     _medalsKnown = true;
-    GameData::Instance().LeaderboardScore = std::max(SaturatingAdd(count, TheProfile().Dues.Medals), 0);
+    GameData::Instance().LeaderboardScore = std::max(SaturatingAdd(count, dues.Medals), 0);
     RequestSave({AccessKey::Backend});
 }
 

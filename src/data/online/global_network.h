@@ -124,8 +124,7 @@ private:
     /// Until the backend's count is known, no score is sent, and after a failure none until the next login.
     bool _medalsKnown = false;
     bool _medalsHeld = false;
-    /// The part of the dues that the score on its way holds.
-    std::optional<int> _medalsSending;
+    bool _medalsSending = false;
 };
 
 }  // namespace plinth
