@@ -142,8 +142,10 @@ struct CurrencyChange {
 
     std::string code;
     int amount = 0;
+    /// The caller's name for this change, so that a change sent again is made only once. Empty for none.
+    std::string changeId;
 
-    FieldList Fields() { return {{"code", &code}, {"amount", &amount}}; }
+    FieldList Fields() { return {{"code", &code}, {"amount", &amount}, {"changeId", &changeId, Presence::Optional}}; }
 };
 
 struct AddCurrency : CurrencyChange {

@@ -194,8 +194,9 @@ TEST_F(Pool, MedalsGrowWithTheStreakAndNeverFallBelowZero) {
     EXPECT_EQ(OpponentBucket::Lose(), -30);
     TheProfile().WinStreak = 3;
     EXPECT_EQ(OpponentBucket::Win(), 90);
-    EXPECT_THAT(backend.calls, ElementsAre("medals 0", "medals 90"));
-    EXPECT_THAT(TakeSaves(), Strings(2, "Archive_Base"));
+    EXPECT_THAT(backend.calls, ElementsAre("medals -10", "medals +90"));
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 90);
+    EXPECT_THAT(TakeSaves(), ElementsAre("Archive_Base", "Archive_Backend", "Archive_Base", "Archive_Backend"));
 }
 
 TEST_F(Keepers, AreDrawnOnceAndRebuiltAlikeEachAStepStronger) {

@@ -114,6 +114,8 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
          kAlliance::Red});
     profile.Achievements = {{2002, {2002, 6, true}}, {2001, {2001, 1, false}}};
     profile.Statistics = {{9, -1}, {8, 2}};
+    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10, 7, -4};
+    GameData::Instance().LeaderboardScore = 42;
     Switches::SoundEnabled = false;
     TableDataManager::SetLanguage(kLanguage::English);
 
@@ -132,6 +134,7 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
         {"Archive_Statistics", Hex("02000000 09000000 ffffffffffffffff 08000000 0200000000000000")},
         {"Tournament", Hex("00000000")},
         {"Archive_Options", Hex("01 00 01 01000000")},
+        {"Archive_Backend", Hex("2a000000 f6ffffff 07000000 fcffffff 02000000 01 61 05000000 02 6263 fdffffff")},
     };
     EXPECT_EQ(SaveAll(), expected);
 
@@ -143,6 +146,14 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
     EXPECT_EQ(GameData::Instance().GemValues.back().value, -2);
     TournamentData::GenerateAgent(3);
     EXPECT_EQ(TournamentData::Opponents().at(0).UserName, "n");
+
+    // Saved before the backend's dues were kept: nothing is owed.
+    Restart();
+    for (const auto& [key, record] : expected) {
+        if (key != AccessKey::Backend) Deserialize(key, record);
+    }
+    EXPECT_EQ(TheProfile().Dues, BackendDues{});
+    EXPECT_EQ(TheProfile().Grade, 3);
 }
 
 TEST_F(Saves, APlayedProfileComesBackEqual) {

@@ -1,5 +1,9 @@
 #include "data/online/global_network.h"
 
+#include <mutex>
+#include <ranges>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -8,6 +12,7 @@
 #include "core/tables/rows.h"
 #include "core/tables/table_data_manager.h"
 #include "data/model/access_key.h"
+#include "data/model/accessor.h"
 #include "data/model/game_data.h"
 #include "data/online/backend_replies.h"
 #include "data/online/backend_setup.h"
@@ -22,9 +27,12 @@ namespace plinth {
 namespace {
 
 using enum NotificationName;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 using testing::StartsWith;
 
 /// The real tables and an empty profile.
@@ -68,6 +76,50 @@ private:
 
 enum class Way { Embedded, Server };
 
+/// What goes wrong on the way to the backend.
+enum class Fault {
+    None,
+    /// The calls never arrive.
+    Down,
+    /// The calls are made, but their answers are lost.
+    Deaf,
+};
+
+/// A way to the backend that fails, for the operations named or for all, as the test says.
+class FaultyTransport final : public online::Transport {
+public:
+    struct Switch {
+        void Set(Fault fault, std::set<std::string> operations = {}) {
+            const std::scoped_lock lock(mutex);
+            current = fault;
+            only = std::move(operations);
+        }
+        Fault For(const std::string& operation) {
+            const std::scoped_lock lock(mutex);
+            return only.empty() || only.contains(operation) ? current : Fault::None;
+        }
+
+        std::mutex mutex;
+        Fault current = Fault::None;
+        std::set<std::string> only;
+    };
+
+    FaultyTransport(std::unique_ptr<online::Transport> inner, Switch& faults)
+        : _inner(std::move(inner)), _faults(faults) {}
+
+    online::Response Send(const online::Request& request) override {
+        const Fault fault = _faults.For(request.operation);
+        if (fault == Fault::Down) return online::Response::Failure(online::Status::NoAnswer, "unreachable");
+        online::Response response = _inner->Send(request);
+        if (fault == Fault::Deaf) return online::Response::Failure(online::Status::NoAnswer, "timed out");
+        return response;
+    }
+
+private:
+    std::unique_ptr<online::Transport> _inner;
+    Switch& _faults;
+};
+
 class EitherBackend : public Online, public testing::WithParamInterface<Way> {
 protected:
     EitherBackend() {
@@ -79,11 +131,45 @@ protected:
         network.reset();
         ForgetProfile();
         TheProfile().Grade = savedGrade;
-        OpponentBucket::Reload();
+        return Resume(device);
+    }
 
-        network.emplace(MakeBackendTransport(_server ? _server->Url() : "", folder.Path()), device);
+    /// As a start of the game does with the game saved before, keeping what was in memory as what was saved.
+    Replies Restart(const std::string& device = "ann") {
+        std::map<std::string_view, Bytes> saved;
+        for (const std::string_view key : AccessKey::Keys) saved[key] = Accessor::Serialize(key);
+        network.reset();
+        ForgetProfile();
+        for (const std::string_view key : AccessKey::Keys) Accessor::Deserialize(key, saved.at(key));
+        return Resume(device);
+    }
+
+    /// What the backend holds for a device, as a start with nothing saved finds it.
+    struct Counts {
+        int gems;
+        int medals;
+        int grade;
+        std::string name;
+
+        bool operator==(const Counts&) const = default;
+    };
+    Counts BackendCounts(const std::string& device = "ann") {
+        Start(device);
+        return {TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName};
+    }
+
+    FaultyTransport::Switch faults;
+
+private:
+    Replies Resume(const std::string& device) {
+        OpponentBucket::Reload();
+        network.emplace(std::make_unique<FaultyTransport>(
+                            MakeBackendTransport(_server ? _server->Url() : "", folder.Path()), faults),
+                        device);
         network->LoginWithCustomID();
-        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyLogin, true)));
+        Replies login = Settle();
+        if (login != Replies{{NotifyLogin, true}}) return login;
+        network->SendDues();
         network->GetPlayerProfile();
         network->GetUserInventory();
         network->GetUserData(Backend_Grade);
@@ -92,7 +178,6 @@ protected:
         return Settle();
     }
 
-private:
     std::optional<test::ServerProcess> _server;
 };
 
@@ -124,6 +209,7 @@ TEST_P(EitherBackend, TheBackendsValuesWinAtTheNextStart) {
     Start();
     TheProfile().AddGem(50);
     TheProfile().SubtractGem(20);
+    network->SendDues();
     network->UpdateUserTitleDisplayName("石像'; --");
     network->UpdatePlayerStatistics(77);
     network->UpdateUserData(Backend_Grade, "4");
@@ -155,21 +241,25 @@ TEST_P(EitherBackend, ABoughtStatueIsGivenSavedAndRemembered) {
     Start();
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     const ShopTableData& box = FirstGoods(ItemType::Box);
+    TheProfile().AddGem(statue.Price);
+    network->SendDues();
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true)));
     std::vector<std::string> saves;
+    bool buying = true;
     subscriptions.On<std::string>(NotifySaveProfile, [&](const std::string& key) {
+        if (!buying) return;
         EXPECT_EQ(TheProfile().Gem(), 100) << "the price is paid before the save";
         saves.push_back(key);
     });
-
-    TheProfile().AddGem(statue.Price);
     network->PurchaseItem(box.ProductID, box.Price);
     network->PurchaseItem(statue.ProductID, statue.Price - 1);
     network->PurchaseItem(statue.ProductID, statue.Price);
-    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
-                                      Pair(NotifyPurchaseItem, false), Pair(NotifyPurchaseItem, true)));
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false), Pair(NotifyPurchaseItem, false),
+                                      Pair(NotifyPurchaseItem, true)));
     EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
     EXPECT_EQ(TheProfile().CardDict().size(), 1U);
     EXPECT_THAT(saves, ElementsAre(AccessKey::Locks, AccessKey::Cards, AccessKey::Base));
+    buying = false;
     const Notification queued = NotificationQueue::Instance().Pop().value();
     EXPECT_EQ(queued.name, NotifyUnlockedCard);
     EXPECT_EQ(queued.Data<int>(), statue.GoodsValue);
@@ -177,6 +267,112 @@ TEST_P(EitherBackend, ABoughtStatueIsGivenSavedAndRemembered) {
     Start();
     EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
     EXPECT_EQ(TheProfile().Gem(), 100);
+}
+
+TEST_P(EitherBackend, GemsChangedWhileTheBackendIsAwayReachItOnce) {
+    Start();
+    faults.Set(Fault::Down);
+    TheProfile().AddGem(70);
+    TheProfile().SubtractGem(9);
+    network->SendDues();
+    Settle();
+
+    // The backend answers, but not yet to the changes: its count is not the player's.
+    faults.Set(Fault::Down, {"add-currency", "subtract-currency"});
+    Restart();
+    EXPECT_EQ(TheProfile().Gem(), 161);
+    // The changes arrive, and their answers are lost.
+    faults.Set(Fault::Deaf, {"add-currency", "subtract-currency"});
+    Restart();
+    EXPECT_EQ(TheProfile().Gem(), 161);
+    EXPECT_THAT(TheProfile().Dues.Gems, SizeIs(2));
+
+    faults.Set(Fault::None);
+    Restart();
+    EXPECT_EQ(TheProfile().Gem(), 161);
+    EXPECT_THAT(TheProfile().Dues.Gems, IsEmpty());
+    EXPECT_EQ(BackendCounts().gems, 161);
+}
+
+TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
+    Start();
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    TheProfile().AddGem(statue.Price);
+    network->SendDues();
+    faults.Set(Fault::Deaf, {"purchase-item"});
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false)));
+    EXPECT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+
+    faults.Set(Fault::None);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
+        const auto cards = TheProfile().CardDict() | std::views::values;
+        EXPECT_EQ(std::ranges::count(cards, statue.GoodsValue, &Card::Entry), 1);
+        EXPECT_EQ(TheProfile().Gem(), 100);
+    }
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Backend: purchase-item: ")));
+}
+
+TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
+    Start();
+    TheProfile().SetGem(4400);
+    TheProfile().Grade = 5;
+    TheProfile().UserName = "Ann";
+    GameData::Instance().LeaderboardScore = 120;
+    TheProfile().AddGem(1);
+
+    const Counts saved{4401, 120, 5, "Ann"};
+    if (GetParam() == Way::Embedded) {
+        // The store inside the game is damaged, and set aside.
+        network.reset();
+        WriteFile(folder.Path() / "backend.sqlite", AsBytes(std::string(4096, 'x')));
+        Restart();
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "backend.sqlite.damaged-1"));
+        EXPECT_THAT(log.errors, Contains(HasSubstr("damaged")));
+    } else {
+        // The device id is lost.
+        Restart("ann again");
+    }
+    network->SendDues();
+    Settle();
+    EXPECT_EQ(
+        (Counts{TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName}),
+        saved);
+    EXPECT_EQ(BackendCounts(GetParam() == Way::Embedded ? "ann" : "ann again"), saved);
+}
+
+TEST_P(EitherBackend, MedalsWaitForTheBackendsCountAndAreAddedToIt) {
+    Start();
+    network->UpdatePlayerStatistics(77);
+    Settle();
+
+    faults.Set(Fault::Down, {"get-statistics"});
+    Restart();
+    TheProfile().WinStreak = 1;
+    const int won = OpponentBucket::Win();
+    ASSERT_GT(won, 0);
+    network->SendDues();
+    EXPECT_THAT(Settle(), IsEmpty());
+
+    faults.Set(Fault::None);
+    Restart();
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 77 + won);
+    network->SendDues();
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, true)));
+    EXPECT_EQ(TheProfile().Dues.Medals, 0);
+
+    // The next score is taken, but its answer is lost.
+    faults.Set(Fault::Deaf, {"update-statistic"});
+    OpponentBucket::Win();
+    network->SendDues();
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, false)));
+    faults.Set(Fault::None);
+    Restart();
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 77 + 2 * won);
+    EXPECT_EQ(TheProfile().Dues.Medals, 0);
+    EXPECT_EQ(BackendCounts().medals, 77 + 2 * won);
 }
 
 TEST_P(EitherBackend, PlayersMeetEachOthersFormations) {
@@ -237,8 +433,8 @@ TEST_F(Online, NonsenseInAReplyIsLoggedAndIgnored) {
     }
     BackendReplies::TakeGrade({{{"Grade", "26"}}});
     BackendReplies::TakePurchase({{{"id", "statue"}}}, 5);
-    BackendReplies::TakeInventory({{{"id", "7"}, {"id", "1001"}}, {{"GM", -5}}}, 0);
-    BackendReplies::TakeStatistics({{{"Medal", -5}}});
+    EXPECT_EQ(BackendReplies::TakeInventory({{{"id", "7"}, {"id", "1001"}}, {{"GM", -5}}}), std::nullopt);
+    EXPECT_EQ(BackendReplies::TakeStatistics({{{"Medal", -5}}}), std::nullopt);
 
     EXPECT_EQ(log.errors.size(), 13U);
     EXPECT_EQ(TheProfile().Grade, 1);

@@ -149,6 +149,20 @@ TEST_F(BackendsTest, AReplayAfterARestartEndsAsItsBattleDidAndChangesNothing) {
     EXPECT_EQ(GameData::Instance().LeaderboardScore, medals);
 }
 
+TEST_F(BackendsTest, TheOwnRowOfTheLeaderboardShowsThePowerOfTheFormationAsItIs) {
+    const test::ServerProcess server(folder.Path() / "server");
+    for (const bool rearranged : {false, true}) {
+        LaunchOn(server.Url());
+        if (rearranged) Rearrange();
+        const Agent me = GameHelper::DeckToPlayerAgent(TheProfile().GetCurrentDeck());
+        Open("TopPanel/Medals");
+        ASSERT_TRUE(game->Sees("MyItem"));
+        EXPECT_EQ(TextOf("MyItem/Name"), TheProfile().UserName);
+        EXPECT_EQ(TextOf("MyItem/Power"), std::to_string(GameHelper::CalDeckPower(me.Cards)));
+    }
+    Quit();
+}
+
 TEST_F(BackendsTest, OnePlayerFindsAnotherOnTheLeaderboardAndFightsTheirFormation) {
     const test::ServerProcess server(folder.Path() / "server");
     LaunchOn(server.Url(), "ada");

@@ -204,10 +204,10 @@ protected:
         EXPECT_EQ(Says("LeaderboardScore"), medals);
         ExpectRenamedAndInChinese();
 
-        // At every start the backend's inventory names the bought statue again.
+        // The backend's inventory names the bought statue at every start, which the game has already.
         const std::string unlockedAgain = LocalText::ERROR_STATUES_UNLOCK_DUPLICATED();
         EXPECT_EQ(std::erase(log.errors, fmt::format("Error:{}{}", unlockedAgain, GetRow<ShopTableData>(1).GoodsValue)),
-                  1u);
+                  0u);
     }
 
 private:

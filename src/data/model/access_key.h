@@ -21,10 +21,12 @@ inline constexpr std::string_view Achievements = "Archive_Achievements";
 inline constexpr std::string_view Statistics = "Archive_Statistics";
 inline constexpr std::string_view Tournament = "Tournament";
 inline constexpr std::string_view Options = "Archive_Options";
+/// What the backend has yet to hear of. Files from before it have none, and owe nothing.
+inline constexpr std::string_view Backend = "Archive_Backend";
 
 /// In the order of loading and saving.
-inline constexpr std::array Keys{Base,    Locks,        Cards,      Decks,      Boxs,
-                                 Records, Achievements, Statistics, Tournament, Options};
+inline constexpr std::array Keys{Base,         Locks,      Cards,      Decks,   Boxs,   Records,
+                                 Achievements, Statistics, Tournament, Options, Backend};
 
 }  // namespace AccessKey
 

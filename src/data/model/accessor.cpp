@@ -189,6 +189,32 @@ void ReadOptions(ByteReader& in) {
         static_cast<kLanguage>(std::clamp(in.ReadInt32(), 0, static_cast<int>(kLanguage::English))));
 }
 
+void WriteDues(ByteWriter& out) {
+    const BackendDues& dues = TheProfile().Dues;
+    out.WriteInt32(GameData::Instance().LeaderboardScore);
+    for (const int value : {dues.Medals, dues.SentScore, dues.SentPart}) out.WriteInt32(value);
+    out.WriteCount(dues.Gems.size());
+    for (const GemChange& change : dues.Gems) {
+        out.WriteString(change.Id);
+        out.WriteInt32(change.Amount);
+    }
+}
+
+void ReadDues(ByteReader& in) {
+    BackendDues& dues = TheProfile().Dues;
+    GameData::Instance().LeaderboardScore = std::max(in.ReadInt32(), 0);
+    GameData::Instance().ShowMedals(true);
+    dues.Medals = in.ReadInt32();
+    dues.SentScore = in.ReadInt32();
+    dues.SentPart = in.ReadInt32();
+    dues.Gems.clear();
+    ReadEach(in, [&] {
+        GemChange change{.Id = in.ReadString()};
+        change.Amount = in.ReadInt32();
+        dues.Gems.push_back(std::move(change));
+    });
+}
+
 struct Codec {
     void (*write)(ByteWriter&);
     void (*read)(ByteReader&);
@@ -206,6 +232,7 @@ const Codec* FindCodec(std::string_view key) {
         {AccessKey::Statistics, {WriteStatistics, ReadStatistics}},
         {AccessKey::Tournament, {TournamentData::SaveBall, TournamentData::LoadBall}},
         {AccessKey::Options, {WriteOptions, ReadOptions}},
+        {AccessKey::Backend, {WriteDues, ReadDues}},
     };
     return codecs.Find(key);
 }

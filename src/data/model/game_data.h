@@ -40,7 +40,7 @@ struct GameData {
     bool SocialAuthenticateSuccess = false;
     /// The owner of the player's side in the current battle.
     kOracleID OracleID = kOracleID::Oracle0;
-    /// The medal score. Only the backend stores it.
+    /// The medal score, as the player last saw it. The backend's count wins once it has heard of every change.
     int LeaderboardScore = 0;
     /// The keeper chosen in the ladder popup; -1 before the first choice.
     int LadderOpponentIndex = -1;

@@ -21,6 +21,28 @@ struct Achieve {
     bool operator==(const Achieve&) const = default;
 };
 
+/// A change of the gem count that the backend has yet to acknowledge. The id lets it make the change only once.
+struct GemChange {
+    std::string Id;
+    int Amount = 0;
+
+    bool operator==(const GemChange&) const = default;
+};
+
+/// What the backend has yet to hear of. It stays in the saved game until the backend has acknowledged it.
+struct BackendDues {
+    /// In the order made.
+    std::vector<GemChange> Gems;
+    /// The change of the medal score since the backend last took it.
+    int Medals = 0;
+    /// The last score sent whose answer has yet to come, and the part of Medals that it holds; no part for none. If
+    /// the answer was lost, the backend's count tells whether the score was taken.
+    int SentScore = 0;
+    int SentPart = 0;
+
+    bool operator==(const BackendDues&) const = default;
+};
+
 /// Everything that the player has.
 class Profile {
 public:
@@ -82,6 +104,7 @@ public:
     std::deque<Record> Records;
     OrderedMap<int, Achieve> Achievements;
     OrderedMap<int, std::int64_t> Statistics;
+    BackendDues Dues;
 
 private:
     int _gem = 0;

@@ -24,7 +24,8 @@ public:
 
     virtual void AddCurrency(int /*amount*/) {}
     virtual void SubtractCurrency(int /*amount*/) {}
-    virtual void UpdatePlayerStatistics(int /*medals*/) {}
+    /// The medal score has changed by that much.
+    virtual void ChangeMedals(int /*change*/) {}
     virtual void UpdateUserData(std::string_view /*key*/, std::string_view /*value*/) {}
     virtual void GetLeaderboardAroundPlayer() {}
 

@@ -76,35 +76,39 @@ void TakeAdsNumber(const online::UserData& reply) {
     if (const auto count = FindNumber(reply, Backend_Ads, 0)) GameData::Instance().AdsNumber = *count;
 }
 
+bool GiveStatue(int entry) {
+    Profile& profile = TheProfile();
+    if (profile.IsUnlocked(entry)) return false;
+    profile.UnlockCard(entry);
+    GameHelper::CreateCardToProfile(entry, GameHelper::GradeToCardStar(), false);
+    Post(NotificationName::NotifyStatueNumber);
+    RequestSave({AccessKey::Locks, AccessKey::Cards});
+    return true;
+}
+
 void TakePurchase(const online::Purchase& reply, int price) {
     const std::optional<int> entry = reply.items.empty() ? std::nullopt : CardEntryOf(reply.items.front());
     if (!entry) return;
 
-    Profile& profile = TheProfile();
-    profile.UnlockCard(*entry);
-    GameHelper::CreateCardToProfile(*entry, GameHelper::GradeToCardStar(), false);
-    Post(NotificationName::NotifyStatueNumber);
     // The backend has taken the gems already.
-    profile.SetGem(SaturatingSub(profile.Gem(), price));
-    RequestSave({AccessKey::Locks, AccessKey::Cards, AccessKey::Base});
+    TheProfile().SetGem(SaturatingSub(TheProfile().Gem(), price));
+    GiveStatue(*entry);
+    RequestSave({AccessKey::Base});
     NotificationQueue::Instance().Push(NotificationName::NotifyUnlockedCard, *entry);
 }
 
-void TakeInventory(const online::Inventory& reply, std::int64_t gainedSince) {
+std::optional<int> TakeInventory(const online::Inventory& reply) {
     for (const online::Item& item : reply.items) {
-        if (const auto entry = CardEntryOf(item)) TheProfile().UnlockCard(*entry);
+        // Bought in a call whose answer never came.
+        if (const auto entry = CardEntryOf(item)) GiveStatue(*entry);
     }
-
     const auto gems = reply.currencies.find(std::string(Backend_Gem));
-    if (gems != reply.currencies.end() && Accept(Backend_Gem, gems->second, 0)) {
-        TheProfile().SetGem(SaturateToInt(std::max<std::int64_t>(gems->second + gainedSince, 0)));
-    }
+    return gems == reply.currencies.end() ? std::nullopt : Accept(Backend_Gem, gems->second, 0);
 }
 
-void TakeStatistics(const online::Statistics& reply) {
-    if (reply.statistics.empty()) return;
-    const int score = reply.statistics.front().value;
-    if (Accept(Backend_Medal, score, 0)) GameData::Instance().LeaderboardScore = score;
+std::optional<int> TakeStatistics(const online::Statistics& reply) {
+    if (reply.statistics.empty()) return std::nullopt;
+    return Accept(Backend_Medal, reply.statistics.front().value, 0);
 }
 
 void TakeLeaderboard(const online::LeaderboardPage& reply) {

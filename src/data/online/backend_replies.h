@@ -16,10 +16,13 @@ bool TakeUserName(const std::string& displayName);
 std::optional<int> TakeGrade(const online::UserData& reply);
 void TakeAdsNumber(const online::UserData& reply);
 
+/// Unlocks the statue and gives its card, unless it is unlocked already; false then.
+bool GiveStatue(int entry);
 void TakePurchase(const online::Purchase& reply, int price);
-/// `gainedSince` is what the player has gained, or if negative spent, since the backend was asked.
-void TakeInventory(const online::Inventory& reply, std::int64_t gainedSince);
-void TakeStatistics(const online::Statistics& reply);
+/// Gives each statue listed that the profile lacks, and returns the gem count of the reply.
+std::optional<int> TakeInventory(const online::Inventory& reply);
+/// The medal count of the reply.
+std::optional<int> TakeStatistics(const online::Statistics& reply);
 void TakeLeaderboard(const online::LeaderboardPage& reply);
 
 }  // namespace plinth::BackendReplies

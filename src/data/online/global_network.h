@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,10 @@ namespace plinth {
 namespace online {
 class Client;
 class Transport;
+enum class Status;
 }  // namespace online
+
+struct GemChange;
 
 inline constexpr int Leaderboard_MaxResultsCount = 100;
 
@@ -26,6 +31,11 @@ inline constexpr std::string_view Backend_A2000 = "A2000";
 /// The game's client of the backend. Each operation sends one request and returns at once. In a later frame the reply
 /// is written into the profile or the game state, and the operation's notification tells whether the call succeeded.
 /// The application object owns the one client and pumps it.
+///
+/// The saved game is the record of what the player did. The changes of the gems and medals that the rules make are
+/// kept in it as dues, and reach the backend only once they are on the disk; each is let go when the backend has
+/// acknowledged it, and one that failed is sent again after the next login. The backend's counts win only when it
+/// has heard of every change.
 class GlobalNetwork final : public BackendMirror {
 public:
     /// Null while there is none.
@@ -54,6 +64,9 @@ public:
     /// `answered`, when given, hears whether the name was taken, whoever else has gone meanwhile.
     void UpdateUserTitleDisplayName(std::string_view displayName, std::function<void(bool)> answered = {});
     void UpdateAvatarUrl(std::string_view url);
+    /// Puts the current formation in the avatar's address, where other players and the leaderboard read it, unless it
+    /// has been sent so since the login.
+    void UpdateFormation();
 
     void UpdateUserData(std::string_view key, std::string_view value) override;
     /// Writes a test key, and announces nothing.
@@ -64,12 +77,19 @@ public:
     /// Does nothing with the reply.
     void GetUserData(std::string_view playerId, std::string_view key);
 
+    /// These two and ChangeMedals keep the change among the dues.
     void AddCurrency(int amount) override;
     void SubtractCurrency(int amount) override;
+    /// Sends the dues that the backend has yet to be asked for since the login: call it after each save that the disk
+    /// has taken. The first call after a login also finds whether that made a new account for a saved game, which it
+    /// then fills from the profile.
+    void SendDues();
     void PurchaseItem(std::string_view itemId, int price);
     void GetUserInventory();
 
-    void UpdatePlayerStatistics(int medals) override;
+    void ChangeMedals(int change) override;
+    /// Sends the score as it is, which no caller of the game needs.
+    void UpdatePlayerStatistics(int medals);
     void GetPlayerStatistics();
     void GetLeaderboard();
     /// Also refills the opponent pool when that is asking for players.
@@ -81,14 +101,30 @@ private:
     template <class Login>
     void LogIn(Login request);
     void FetchUserData(std::vector<std::string> keys);
+    void Owe(std::int64_t change);
+    void SendGems(const GemChange& change);
+    void SendMedals();
+    /// Whether the profile was kept with an account other than the one logged in to.
+    bool IsNewAccount() const;
+    void TakeGems(int balance, const std::set<std::string>& owedWhenAsked);
+    void TakeMedals(int count);
 
     static inline GlobalNetwork* _instance = nullptr;
 
     std::unique_ptr<online::Client> _client;
     std::string _deviceId;
     std::string _backendId;
-    /// The sum of all the changes of the gem count that have been sent.
-    std::int64_t _gemsSent = 0;
+
+    // Since the last login.
+    bool _accountChecked = false;
+    /// The backend's gem count gives way to the profile's at its next answer.
+    bool _fillGems = false;
+    std::set<std::string> _gemsSent;
+    std::string _formationSent;
+    /// Until the backend's count is known, no score is sent, and after a failure none until the next login.
+    bool _medalsKnown = false;
+    bool _medalsHeld = false;
+    bool _medalsSending = false;
 };
 
 }  // namespace plinth

@@ -25,10 +25,11 @@ int WinScore() { return GetRow<LadderTableData>(TheProfile().Grade).WinScore; }
 
 int ChangeScore(int change) {
     int& score = GameData::Instance().LeaderboardScore;
+    const int before = score;
     score = std::max(SaturatingAdd(score, change), 0);
-    RequestSave({AccessKey::Base});
+    RequestSave({AccessKey::Base, AccessKey::Backend});
     SocialManager::Instance().ReportScore(LeaderboardData::LEADERBOARD_ID, score);
-    BackendMirror::Current().UpdatePlayerStatistics(score);
+    BackendMirror::Current().ChangeMedals(score - before);
     return change;
 }
 

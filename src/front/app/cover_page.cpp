@@ -84,10 +84,14 @@ void CoverPage::OnFrame() {
     SetEnabled(false);
 
     GlobalNetwork& network = *GlobalNetwork::Instance();
+    // Ahead of the questions, so that the answers hold what the backend had yet to hear of.
+    network.SendDues();
     network.GetPlayerProfile();
     network.GetUserInventory();
     network.GetUserData(Backend_Grade);
     network.GetPlayerStatistics();
+    // The leaderboard's own row shows the power of the formation that the backend has.
+    network.UpdateFormation();
     network.GetLeaderboardAroundPlayer();
     Post(NotificationName::NotifySceneJump, SceneName::Home);
 }

@@ -39,7 +39,8 @@ void Game::Start(engine::Engine& engine, engine::Window& window) {
     _assets.PrepareSheetsAt(window.SheetDetail());
 
     engine.frameEnded.Connect([this, &window] {
-        _preferences.Commit();
+        // What the backend is told has to be in the saved game first.
+        if (_preferences.Commit()) _network.SendDues();
         _assets.PrepareSheetsAt(window.SheetDetail());
     });
     engine.minimisedChanged.Connect([this](bool minimised) { _mixer->SetPaused(minimised); });

@@ -8,7 +8,6 @@
 #include "data/model/game_data.h"
 #include "data/online/global_network.h"
 #include "data/rules/collection_rules.h"
-#include "data/rules/share_code.h"
 #include "engine/tween/animate.h"
 #include "front/home/home_popups.h"
 #include "front/home/top_panel.h"
@@ -28,7 +27,7 @@ constexpr float PAGE_SWITCH_Y = 2048;
 void StartMatch() {
     if (!RequireFormation()) return;
     // Other players fight the formation that stands in the avatar's address.
-    GlobalNetwork::Instance()->UpdateAvatarUrl(GameHelper::DeckToBase64(TheProfile().GetCurrentDeck()));
+    GlobalNetwork::Instance()->UpdateFormation();
     GameHelper::StartMatchGame(true);
     AudioManager::Instance().PlaySwitchSceneSound();
 }

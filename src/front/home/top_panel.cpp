@@ -76,6 +76,8 @@ void TopPanel::OnCreated() {
     });
     _subscriptions.On(NotifyGetStatistics, [this] { _rank->JumpTo(GameData::Instance().LeaderboardScore); });
 
+    // The medal score is kept with the saved game, and a new home screen shows it before any answer of the backend.
+    _rank->JumpTo(GameData::Instance().LeaderboardScore);
     refreshName();
     refreshSignal();
     RefreshGrade();

@@ -33,6 +33,8 @@ void Leaderboard::OnCreated() {
 void Leaderboard::Request(bool top) {
     if (top == _top || _loading) return;
     SetLoading(true);
+    // The formation may have changed since it was last sent, and the own row shows its power.
+    GlobalNetwork::Instance()->UpdateFormation();
     if (top) {
         GlobalNetwork::Instance()->GetLeaderboard();
     } else {

@@ -74,9 +74,9 @@ void Client::Work() {
 }
 
 Client::Delivery Client::Perform(const Job& job) {
-    const auto failure = [&job](std::string_view reason) {
-        return [onError = job.onError, report = fmt::format("{}: {}", job.operation, reason)] {
-            if (onError) onError(report);
+    const auto failure = [&job](std::string_view reason, Status status = Status::NoAnswer) {
+        return [onFailure = job.onFailure, status, report = fmt::format("{}: {}", job.operation, reason)] {
+            if (onFailure) onFailure(status, report);
         };
     };
 
@@ -89,7 +89,7 @@ Client::Delivery Client::Perform(const Job& job) {
 
     try {
         const Response response = _transport->Send({std::string(job.operation), _ticket, job.write()});
-        if (response.status != Status::Ok) return failure(response.ErrorReport());
+        if (response.status != Status::Ok) return failure(response.ErrorReport(), response.status);
         if (job.isLogin) _ticket = Decode<Session>(response.body).ticket;
         return job.read(response.body);
     } catch (const std::exception& error) {

@@ -20,6 +20,8 @@ public:
     template <class Message>
     using OnResult = std::function<void(const typename Message::Reply&)>;
     using OnError = std::function<void(const std::string& report)>;
+    /// The status is NoAnswer also when the call was not made, or its answer could not be read.
+    using OnFailure = std::function<void(Status status, const std::string& report)>;
 
     explicit Client(std::unique_ptr<Transport> transport);
     /// Gives the waiting requests a moment to reach the service. No more callbacks are made.
@@ -28,13 +30,21 @@ public:
     /// Exactly one of the two callbacks will be made; either may be empty.
     template <class Message>
     void Call(Message message, OnResult<Message> onResult = {}, OnError onError = {}) {
+        OnFailure onFailure;
+        if (onError) onFailure = [onError = std::move(onError)](Status, const std::string& report) { onError(report); };
+        Call(std::move(message), std::move(onResult), std::move(onFailure));
+    }
+
+    /// The same, for a caller that tells a refusal from a call that may not have arrived.
+    template <class Message>
+    void Call(Message message, OnResult<Message> onResult, OnFailure onFailure) {
         auto read = [onResult = std::move(onResult)](std::string_view body) -> Delivery {
             return [onResult, reply = Decode<typename Message::Reply>(body)] {
                 if (onResult) onResult(reply);
             };
         };
         Enqueue({Message::kOperation, Login<Message>, [message = std::move(message)] { return Encode(message); },
-                 std::move(read), std::move(onError)});
+                 std::move(read), std::move(onFailure)});
     }
 
     /// Makes the callbacks that are due; call it once a frame. None is due in the frame of its call.
@@ -53,7 +63,7 @@ private:
         bool isLogin = false;
         std::function<std::string()> write;
         std::function<Delivery(std::string_view body)> read;
-        OnError onError;
+        OnFailure onFailure;
     };
 
     void Enqueue(Job job);

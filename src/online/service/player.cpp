@@ -13,9 +13,12 @@ constexpr TextLimit kDisplayName{"displayName", 1, 48};
 constexpr TextLimit kAvatarUrl{"avatarUrl", 0, 1024};
 constexpr TextLimit kUserDataKey{"key", 1, 64};
 constexpr TextLimit kUserDataValue{.name = "value", .maxBytes = 1024, .allowsControls = true};
+constexpr TextLimit kChangeId{"changeId", 0, 64};
 
 constexpr int kMaxUserDataKeys = 32;
 constexpr int kMaxLeaderboardRows = 100;
+/// Changes whose answers may still be lost. A caller sends its own again soon after, at its next login.
+constexpr int kRememberedChanges = 256;
 
 /// An empty list asks for everything.
 bool IsAskedFor(const std::vector<std::string>& asked, const std::string& name) {
@@ -65,12 +68,12 @@ Done Player::Serve(const UpdateUserData& request) {
 
 Balance Player::Serve(const AddCurrency& request) {
     Check(request);
-    return ChangeBalance(request.amount);
+    return ChangeBalanceOnce(request.changeId, request.amount);
 }
 
 Balance Player::Serve(const SubtractCurrency& request) {
     Check(request);
-    return ChangeBalance(-request.amount);
+    return ChangeBalanceOnce(request.changeId, -request.amount);
 }
 
 Purchase Player::Serve(const PurchaseItem& request) {
@@ -134,9 +137,24 @@ Balance Player::ChangeBalance(int change) {
     return {static_cast<int>(balance)};
 }
 
+Balance Player::ChangeBalanceOnce(const std::string& changeId, int change) {
+    if (changeId.empty()) return ChangeBalance(change);
+    if (_store.Number("SELECT 1 FROM changes WHERE player = ? AND change_id = ?", _key, changeId)) {
+        return {CurrentBalance()};
+    }
+    const Balance balance = ChangeBalance(change);
+    _store.Run("INSERT INTO changes (player, change_id) VALUES (?, ?)", _key, changeId);
+    _store.Run(
+        "DELETE FROM changes WHERE serial IN "
+        "(SELECT serial FROM changes WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        _key, kRememberedChanges);
+    return balance;
+}
+
 void Player::Check(const CurrencyChange& change) const {
     Require(change.code == _title.currency, Status::BadRequest, "there is no such currency");
     Require(change.amount >= 0, Status::BadRequest, "an amount must not be negative");
+    kChangeId.Check(change.changeId);
 }
 
 void Player::Check(const LeaderboardQuery& query) const {

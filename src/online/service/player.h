@@ -35,6 +35,8 @@ private:
     PlayerKey Find(const std::string& publicId);
     int CurrentBalance();
     Balance ChangeBalance(int change);
+    /// A change whose id has been seen already only gives the balance.
+    Balance ChangeBalanceOnce(const std::string& changeId, int change);
     void Check(const CurrencyChange& change) const;
     void Check(const LeaderboardQuery& query) const;
 

@@ -1,11 +1,31 @@
 #include "online/service/store.h"
 
+#include <array>
 #include <stdexcept>
+
+#include <SQLiteCpp/Exception.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
 
 namespace plinth::online {
 namespace {
 
-constexpr int kLayoutVersion = 1;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFileName = "backend.sqlite";
+constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
+
+constexpr int kLayoutVersion = 2;
+
+constexpr Sql kChanges = R"(
+    CREATE TABLE changes (
+        serial    INTEGER PRIMARY KEY,
+        player    INTEGER NOT NULL,
+        change_id TEXT NOT NULL,
+        UNIQUE (player, change_id));
+
+    PRAGMA user_version = 2;
+)";
 
 constexpr Sql kLayout = R"(
     CREATE TABLE players (
@@ -57,12 +77,30 @@ constexpr Sql kLayout = R"(
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder) : Database(folder / "backend.sqlite") {
+Store::Store(const fs::path& folder) : Database(folder / kFileName) {
     Transact([this] {
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
         if (version == 0) RunScript(kLayout);
+        if (version <= 1) RunScript(kChanges);
     });
+}
+
+std::optional<fs::path> Store::SetAsideIfDamaged(const fs::path& folder, const std::exception& failure) {
+    const auto* error = dynamic_cast<const SQLite::Exception*>(&failure);
+    if (!error || (error->getErrorCode() != SQLITE_CORRUPT && error->getErrorCode() != SQLITE_NOTADB)) {
+        return std::nullopt;
+    }
+    const fs::path file = folder / kFileName;
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (fs::exists(aside)) continue;
+        for (const std::string_view suffix : kFileSuffixes) {
+            const fs::path from = file.string() + std::string(suffix);
+            if (fs::exists(from)) fs::rename(from, aside.string() + std::string(suffix));
+        }
+        return aside;
+    }
 }
 
 }  // namespace plinth::online

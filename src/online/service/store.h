@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <optional>
+
 #include "online/service/database.h"
 
 namespace plinth::online {
@@ -12,6 +15,11 @@ class Store : public Database {
 public:
     /// Throws std::runtime_error when the file cannot be used, or was laid out by a later version.
     explicit Store(const std::filesystem::path& folder);
+
+    /// When `failure`, thrown while opening the store of the folder, says that the file is damaged, moves the file
+    /// aside as "backend.sqlite.damaged-" and a number, so that the next store there starts empty. Returns that path.
+    static std::optional<std::filesystem::path> SetAsideIfDamaged(const std::filesystem::path& folder,
+                                                                  const std::exception& failure);
 };
 
 }  // namespace plinth::online

@@ -11,7 +11,7 @@ namespace plinth::test {
 
 void BackendSpy::AddCurrency(int amount) { calls.push_back(fmt::format("+{}", amount)); }
 void BackendSpy::SubtractCurrency(int amount) { calls.push_back(fmt::format("-{}", amount)); }
-void BackendSpy::UpdatePlayerStatistics(int medals) { calls.push_back(fmt::format("medals {}", medals)); }
+void BackendSpy::ChangeMedals(int change) { calls.push_back(fmt::format("medals {:+}", change)); }
 
 void BackendSpy::UpdateUserData(std::string_view key, std::string_view value) {
     calls.push_back(fmt::format("{}={}", key, value));

@@ -30,14 +30,14 @@ inline constexpr int kBetaCard = 1008;
 /// Loads a game of eight cards in round numbers.
 void LoadSmallTables();
 
-/// Notes what the rules tell the backend: "+5", "-0", "medals 30", "Grade=2".
+/// Notes what the rules tell the backend: "+5", "-0", "medals +30", "Grade=2".
 class BackendSpy final : public BackendMirror {
 public:
     BackendSpy() { Connect(); }
 
     void AddCurrency(int amount) override;
     void SubtractCurrency(int amount) override;
-    void UpdatePlayerStatistics(int medals) override;
+    void ChangeMedals(int change) override;
     void UpdateUserData(std::string_view key, std::string_view value) override;
 
     Strings calls;
