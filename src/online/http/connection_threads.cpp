@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <sys/socket.h>
 
 #include "base/log.h"
@@ -59,8 +60,11 @@ void ConnectionThreads::Work(Thread self) {
 
     const std::jthread before = std::exchange(_ended, std::move(*self));
     _threads.erase(self);
+    const bool last = _threads.empty();
     _threadEnded.notify_all();
     lock.unlock();
+    // What the threads had allocated is free now, but the allocator would keep it.
+    if (last) ::malloc_trim(0);
 }
 
 void ConnectionThreads::Dismiss(Entry& entry) {
