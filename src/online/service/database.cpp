@@ -132,7 +132,8 @@ void Database::Read(const std::function<void()>& work) {
 }
 
 std::unique_ptr<Database::Connection> Database::TakeReader() {
-    static const std::size_t kMaxReaders = std::max<std::size_t>(kMinReaders, std::thread::hardware_concurrency());
+    // A read may wait for the disk, so there are more readers than processors; but not one for every connection.
+    static const std::size_t kMaxReaders = std::max<std::size_t>(kMinReaders, 4 * std::thread::hardware_concurrency());
 
     std::unique_lock lock(_readersMutex);
     _readerReturned.wait(lock, [this] { return !_idleReaders.empty() || _readers < kMaxReaders; });
