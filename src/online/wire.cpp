@@ -1,12 +1,18 @@
 #include "online/wire.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <span>
+#include <stdexcept>
 #include <utility>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "online/messages.h"
 
 namespace plinth::online {
@@ -22,27 +28,97 @@ struct ErrorBody {
     FieldList Fields() { return {{"error", &error}}; }
 };
 
-Json ToObject(const FieldList& fields);
+/// Writes JSON as the parser's own writer would, key for key and byte for byte, but straight into the text.
+class Writer {
+public:
+    explicit Writer(std::string& out) : _out(out) {}
 
-template <class Value>
-Json ToJson(Value& value) {
-    return value;
-}
+    void Object(const FieldList& fields) {
+        // Members in the order of their names, as clients have always had them.
+        std::array<const Field*, kMaxFields> sorted{};
+        Require(fields.size() <= sorted.size());
+        const auto named = std::span(sorted).first(fields.size());
+        std::ranges::transform(fields, named.begin(), [](const Field& field) { return &field; });
+        std::ranges::sort(named, [](const Field* a, const Field* b) { return std::strcmp(a->name, b->name) < 0; });
 
-template <class Message>
-requires std::is_aggregate_v<Message> Json ToJson(std::vector<Message>& messages) {
-    Json list = Json::array();
-    for (Message& message : messages) list.push_back(ToObject(message.Fields()));
-    return list;
-}
-
-Json ToObject(const FieldList& fields) {
-    Json object = Json::object();
-    for (const Field& field : fields) {
-        object[field.name] = std::visit([](auto* value) { return ToJson(*value); }, field.value);
+        _out += '{';
+        for (const Field* field : named) {
+            if (field != named.front()) _out += ',';
+            Text(field->name);
+            _out += ':';
+            std::visit([this](auto* value) { Value(*value); }, field->value);
+        }
+        _out += '}';
     }
-    return object;
-}
+
+private:
+    static constexpr std::size_t kMaxFields = 8;
+
+    static void Require(bool holds) {
+        if (!holds) throw std::logic_error("a message has too many members");
+    }
+
+    void Value(int number) { fmt::format_to(std::back_inserter(_out), "{}", number); }
+    void Value(const std::string& text) { Text(text); }
+
+    template <class Element>
+    void Value(std::vector<Element>& elements) {
+        _out += '[';
+        for (Element& element : elements) {
+            if (&element != elements.data()) _out += ',';
+            if constexpr (std::is_aggregate_v<Element>) {
+                Object(element.Fields());
+            } else {
+                Value(element);
+            }
+        }
+        _out += ']';
+    }
+
+    template <class Element>
+    void Value(std::map<std::string, Element>& members) {
+        _out += '{';
+        for (auto& [name, element] : members) {
+            if (&name != &members.begin()->first) _out += ',';
+            Text(name);
+            _out += ':';
+            Value(element);
+        }
+        _out += '}';
+    }
+
+    void Text(std::string_view text) {
+        const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii && !IsValidUtf8(text)) throw DataError("a text is not UTF-8");
+
+        _out += '"';
+        // No byte of a longer character is one that needs escaping.
+        for (std::size_t plain = 0; !text.empty(); text.remove_prefix(plain + 1)) {
+            plain = std::ranges::find_if(text, NeedsEscape) - text.begin();
+            _out.append(text.substr(0, plain));
+            if (plain == text.size()) break;
+            Escape(text[plain]);
+        }
+        _out += '"';
+    }
+
+    static bool NeedsEscape(char c) { return static_cast<unsigned char>(c) < ' ' || c == '"' || c == '\\'; }
+
+    void Escape(char c) {
+        switch (c) {
+            case '"': _out += "\\\""; break;
+            case '\\': _out += "\\\\"; break;
+            case '\b': _out += "\\b"; break;
+            case '\f': _out += "\\f"; break;
+            case '\n': _out += "\\n"; break;
+            case '\r': _out += "\\r"; break;
+            case '\t': _out += "\\t"; break;
+            default: fmt::format_to(std::back_inserter(_out), "\\u{:04x}", static_cast<unsigned char>(c));
+        }
+    }
+
+    std::string& _out;
+};
 
 void Expect(bool holds, std::string_view name, std::string_view kind) {
     if (!holds) throw DataError(fmt::format("{} must be {}", name, kind));
@@ -96,11 +172,9 @@ void Read(const Json& json, std::string_view name, const FieldList& fields) {
 }  // namespace
 
 std::string WriteFields(const FieldList& fields) {
-    try {
-        return ToObject(fields).dump();
-    } catch (const Json::type_error&) {
-        throw DataError("a text is not UTF-8");
-    }
+    std::string json;
+    Writer(json).Object(fields);
+    return json;
 }
 
 void ReadFields(std::string_view json, const FieldList& fields) {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -91,6 +92,28 @@ TEST(HttpServer, DropsTheOldestIdleConnectionsToServeAPlayer) {
     char next = 0;
     EXPECT_EQ(::recv(idle.front().Number(), &next, 1, 0), 0) << "closed";
     EXPECT_EQ(::recv(idle.back().Number(), &next, 1, MSG_DONTWAIT), -1) << "still open";
+}
+
+/// The threads of this process.
+std::ptrdiff_t ThreadCount() { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); }
+
+TEST(HttpServer, GivesBackItsThreadsWhenAStormIsOver) {
+    constexpr int kCapacity = 40;
+    const HttpServer server({.address = kAnyPort, .maxConnections = kCapacity}, Echo);
+    const std::ptrdiff_t atRest = ThreadCount();
+    {
+        std::vector<Descriptor> storm;
+        for (int i = 0; i < 4 * kCapacity; ++i)
+            storm.push_back(Dial(server, i % 2 == 0 ? "" : PostOf("/v1/a", "", "")));
+        EXPECT_EQ(Exchange(server, PostOf("/v1/one", "", "{}")).substr(0, 12), "HTTP/1.1 200");
+        EXPECT_LE(ThreadCount(), atRest + kCapacity);
+    }
+
+    // Time enough for the threads to notice, on a machine that is busy with other things.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (ThreadCount() > atRest && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(ThreadCount(), atRest);
+    EXPECT_EQ(Exchange(server, PostOf("/v1/one", "", "{}")).substr(0, 12), "HTTP/1.1 200") << "and serves on";
 }
 
 TEST(HttpServer, WillNotShareItsPort) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -284,6 +285,40 @@ TEST(Leaderboard, AgreesWithSortingEveryone) {
                            Leaderboard::Around(store, sorted[position].second, kPage));
         }
     });
+}
+
+TEST(Store, ReadsBesideAWriteWhatWasCommittedBeforeIt) {
+    const TemporaryFolder folder;
+    Store store(folder.Path());
+    const auto balance = [&store] {
+        std::optional<std::int64_t> found;
+        store.Read([&] { found = store.Number("SELECT balance FROM players WHERE player = 1"); });
+        return found;
+    };
+    store.Transact([&] { store.Run("INSERT INTO players VALUES (1, 'p', 'h', '', '', 5)"); });
+    EXPECT_EQ(balance(), 5);
+
+    std::promise<void> written;
+    std::promise<void> released;
+    std::jthread writer([&] {
+        store.Transact([&] {
+            store.Run("UPDATE players SET balance = 6");
+            written.set_value();
+            released.get_future().wait();
+        });
+    });
+    written.get_future().wait();
+    auto read = std::async(std::launch::async, balance);
+    const bool readWhileWriting = read.wait_for(1min) == std::future_status::ready;
+    released.set_value();
+    writer.join();
+    ASSERT_TRUE(readWhileWriting) << "the read waited for the writer";
+    EXPECT_EQ(read.get(), 5);
+    EXPECT_EQ(balance(), 6);
+
+    EXPECT_THROW(store.Read([&] { store.Run("UPDATE players SET balance = 7"); }), std::exception);
+    EXPECT_THROW(store.Number("SELECT 1"), std::logic_error) << "outside a transaction";
+    EXPECT_EQ(balance(), 6);
 }
 
 }  // namespace

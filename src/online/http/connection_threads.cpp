@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <sys/socket.h>
 
 #include "base/log.h"
@@ -9,10 +10,13 @@
 namespace plinth::online {
 
 ConnectionThreads::~ConnectionThreads() {
-    const std::scoped_lock lock(_mutex);
+    std::unique_lock lock(_mutex);
     std::ranges::for_each(_open, Dismiss);
     _closing = true;
     _changed.notify_all();
+    _threadEnded.wait(lock, [this] { return _threads.empty(); });
+    const std::jthread last = std::move(_ended);
+    lock.unlock();
 }
 
 void ConnectionThreads::Add(Descriptor socket) {
@@ -22,22 +26,25 @@ void ConnectionThreads::Add(Descriptor socket) {
         if (oldest != _open.end()) Dismiss(*oldest);
     }
     _unserved.push_back(_open.insert(_open.end(), Entry{std::move(socket)}));
-    const bool shortOfThreads = _threads.size() < std::min(_open.size(), _capacity);
-    lock.unlock();
 
-    _changed.notify_one();
-    try {
-        if (shortOfThreads) _threads.emplace_back([this] { Work(); });
-    } catch (const std::system_error& error) {
-        Log::Error("A connection has to wait for a thread: {}", error.what());
+    // Every thread either serves a connection or is free to take one.
+    if (_threads.size() < std::min(_open.size(), _capacity)) {
+        const Thread thread = _threads.emplace(_threads.end());
+        try {
+            *thread = std::jthread([this, thread] { Work(thread); });
+        } catch (const std::system_error& error) {
+            _threads.erase(thread);
+            Log::Error("A connection has to wait for a thread: {}", error.what());
+        }
     }
+    lock.unlock();
+    _changed.notify_one();
 }
 
-void ConnectionThreads::Work() {
+void ConnectionThreads::Work(Thread self) {
     std::unique_lock lock(_mutex);
-    while (true) {
-        _changed.wait(lock, [this] { return _closing || !_unserved.empty(); });
-        if (_unserved.empty()) return;
+    while (_changed.wait_for(lock, kIdleLife, [this] { return _closing || !_unserved.empty(); }) &&
+           !_unserved.empty()) {
         const auto entry = _unserved.front();
         _unserved.pop_front();
 
@@ -50,6 +57,14 @@ void ConnectionThreads::Work() {
         lock.lock();
         _open.erase(entry);
     }
+
+    const std::jthread before = std::exchange(_ended, std::move(*self));
+    _threads.erase(self);
+    const bool last = _threads.empty();
+    _threadEnded.notify_all();
+    lock.unlock();
+    // What the threads had allocated is free now, but the allocator would keep it.
+    if (last) ::malloc_trim(0);
 }
 
 void ConnectionThreads::Dismiss(Entry& entry) {

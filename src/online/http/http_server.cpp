@@ -84,9 +84,10 @@ private:
         set_error_handler(Handler(ExplainError));
         Post(std::string(kPathPrefix) + "([a-z-]{1,40})",
              [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-                 const Response response = handler({in.matches[1], TicketOf(in), in.body, in.remote_addr});
+                 Response response = handler({in.matches[1], TicketOf(in), in.body, in.remote_addr});
                  out.status = static_cast<int>(response.status);
-                 out.set_content(response.body, kJson);
+                 out.body = std::move(response.body);
+                 out.set_header("Content-Type", kJson);
              });
     }
 

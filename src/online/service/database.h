@@ -1,16 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -43,7 +44,8 @@ private:
     SQLite::Statement& _statement;
 };
 
-/// One SQLite file, shared by threads that take turns at it in transactions. Every failure throws.
+/// One SQLite file, shared by threads. Writes take turns on one connection, and those that queue up behind one another
+/// share a commit. Reads go side by side, each on a read-only connection of its own. Every failure throws.
 class Database {
 public:
     /// Makes the file, readable by its owner only, when it is missing.
@@ -53,6 +55,9 @@ public:
     /// Runs `work` alone. On return all its changes are on the disk; when it throws, none of them is.
     /// The calls below are for `work` to make.
     void Transact(const std::function<void()>& work);
+    /// Runs `work` beside the writes and other reads, on what the writes had committed when it began. The calls below
+    /// are for `work` to make, and any of them that would change the store throws.
+    void Read(const std::function<void()>& work);
 
     void RunScript(Sql statements);
 
@@ -77,6 +82,9 @@ public:
     }
 
 private:
+    class Connection;
+    class Using;
+
     /// Transactions that queued up behind one another share one commit, and so one wait for the disk.
     struct Batch {
         int size = 0;
@@ -86,15 +94,27 @@ private:
 
     /// Undoes `work` alone when it throws, and returns what it threw.
     std::exception_ptr Attempt(const std::function<void()>& work);
+    /// That of the transaction or read which this thread is running.
+    Connection& Current() const;
+    std::unique_ptr<Connection> TakeReader();
+    void ReturnReader(std::unique_ptr<Connection> reader);
     SQLite::Statement& Prepare(Sql sql);
     static void Bind(SQLite::Statement& statement, int index, std::int64_t number);
     static void Bind(SQLite::Statement& statement, int index, const std::string& text);
 
+    std::filesystem::path _file;
+
     std::mutex _turn;
     std::atomic<int> _queuing = 0;
     Batch _batch;
-    std::unique_ptr<SQLite::Database> _connection;
-    std::map<const char*, std::unique_ptr<SQLite::Statement>> _prepared;
+    std::unique_ptr<Connection> _writer;
+
+    std::mutex _readersMutex;
+    std::condition_variable _readerReturned;
+    std::vector<std::unique_ptr<Connection>> _idleReaders;
+    std::size_t _readers = 0;
+
+    static thread_local Connection* _current;
 };
 
 }  // namespace plinth::online

@@ -6,6 +6,15 @@
 #include "online/service/refusal.h"
 
 namespace plinth::online {
+namespace {
+
+/// Calls that change nothing, and so are answered beside the writes rather than after them.
+template <class Message>
+concept Reading = std::same_as<Message, GetProfile> || std::same_as<Message, GetUserData> ||
+    std::same_as<Message, GetInventory> || std::same_as<Message, GetStatistics> ||
+    std::same_as<Message, GetLeaderboard> || std::same_as<Message, GetLeaderboardAround>;
+
+}  // namespace
 
 Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now)
     : _title(std::move(title)), _store(folder), _accounts(_store, _title.startingBalance, std::move(now)) {}
@@ -21,7 +30,14 @@ std::string Service::Serve(const Request& request) {
     } else if constexpr (std::same_as<Message, AddUsernamePassword>) {
         reply = _accounts.AddCredentials(request.ticket, message, request.caller);
     } else {
-        _store.Transact([&] { reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message); });
+        const auto serve = [&] {
+            reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message);
+        };
+        if constexpr (Reading<Message>) {
+            _store.Read(serve);
+        } else {
+            _store.Transact(serve);
+        }
     }
     return Encode(std::move(reply));
 }

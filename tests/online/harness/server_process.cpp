@@ -13,8 +13,15 @@
 
 namespace plinth::test {
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
-    const std::string program = ProgramDirectory() / "plinth-server";
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
+    : ServerProcess({ProgramDirectory() / "plinth-server", "--data-dir", dataFolder, "--listen", "127.0.0.1:0"}) {}
+
+ServerProcess::ServerProcess(const std::vector<std::string>& command) {
+    const std::string& program = command.at(0);
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe.");
     const online::Descriptor output(ends[0]);
@@ -26,8 +33,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
             // A test that crashes leaves no server behind.
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(input.Number(), STDOUT_FILENO);
-            ::execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--listen", "127.0.0.1:0",
-                    nullptr);
+            ::execv(program.c_str(), arguments.data());
             ::_exit(EXIT_FAILURE);
         }
     }

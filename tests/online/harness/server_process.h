@@ -2,16 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
 namespace plinth::test {
 
-/// A real plinth-server on a free port of the loopback, for as long as this lives.
+/// A real plinth-server, or another server, on a free port of the loopback, for as long as this lives.
 class ServerProcess {
 public:
     /// Returns once it is listening. Throws std::runtime_error when it does not come up.
     explicit ServerProcess(const std::filesystem::path& dataFolder);
+    /// Any program that prints its URL as the last word of its first line once it is listening.
+    explicit ServerProcess(const std::vector<std::string>& command);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
