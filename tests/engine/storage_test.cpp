@@ -125,5 +125,41 @@ TEST(DataFolder, IsRefusedWhileAnotherHasIt) {
     EXPECT_NO_THROW(DataFolder{path});
 }
 
+TEST(DataFolder, KeepsWhatCanBeMadeAgainInTheDesktopsCacheOrNowhere) {
+    const auto read = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const std::optional<std::string> home = read("HOME"), cache = read("XDG_CACHE_HOME");
+
+    const struct {
+        std::optional<std::string> home, cache;
+        fs::path expected;
+    } cases[] = {
+        {"/home/ann", "/var/cache/ann", "/var/cache/ann/plinth"},
+        {"/home/ann", std::nullopt, "/home/ann/.cache/plinth"},
+        // A relative one means nothing, whatever the folder the game was started from.
+        {"/home/ann", "cache", "/home/ann/.cache/plinth"},
+        {"/home/ann", "", "/home/ann/.cache/plinth"},
+        // No home is no cache, not a game that cannot start.
+        {std::nullopt, std::nullopt, ""},
+        {"", "cache", ""},
+    };
+    for (const auto& each : cases) {
+        put("HOME", each.home);
+        put("XDG_CACHE_HOME", each.cache);
+        EXPECT_EQ(DataFolder::DefaultCachePath("plinth"), each.expected)
+            << each.home.value_or("(none)") << ", " << each.cache.value_or("(none)");
+    }
+    put("HOME", home);
+    put("XDG_CACHE_HOME", cache);
+}
+
 }  // namespace
 }  // namespace plinth::engine

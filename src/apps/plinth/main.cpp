@@ -51,6 +51,7 @@ int Launch(LaunchOptions options) {
     std::optional<LogFile> logFile;
     try {
         if (options.dataFolder.empty()) options.dataFolder = DataFolder::DefaultPath("plinth");
+        options.cacheFolder = DataFolder::DefaultCachePath("plinth");
         options.assetFolder = ProgramDirectory() / "assets";
         folder.emplace(options.dataFolder);
         logFile.emplace(options.dataFolder / "plinth.log");

@@ -40,4 +40,10 @@ fs::path DataFolder::DefaultPath(std::string_view application) {
     throw std::runtime_error("There is no home folder to keep the game's data in");
 }
 
+fs::path DataFolder::DefaultCachePath(std::string_view application) {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') return fs::path(cache) / application;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / application;
+    return {};
+}
+
 }  // namespace plinth::engine

@@ -23,6 +23,8 @@ public:
 
     /// Where the desktop keeps the data of an application of that name.
     static std::filesystem::path DefaultPath(std::string_view application);
+    /// Where the desktop keeps what an application of that name can make again, or empty when there is no such place.
+    static std::filesystem::path DefaultCachePath(std::string_view application);
 
     const std::filesystem::path& Path() const { return _path; }
 

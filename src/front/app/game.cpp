@@ -19,7 +19,7 @@ Game::Game(const LaunchOptions& options, std::unique_ptr<engine::Mixer> mixer)
       _preferences(_profileFolder),
       _mixer(std::move(mixer)),
       _network(MakeBackendTransport(options.backendUrl, _profileFolder), online::LoadDeviceId(_profileFolder)) {
-    _assets.KeepPicturesIn(options.dataFolder / "pictures");
+    if (!options.cacheFolder.empty()) _assets.KeepPicturesIn(options.cacheFolder / "pictures");
     _assets.OpenBundle(engine::kBootBundle, engine::kBootBundleVersion)->Verify();
     TableDataManager::SetLanguage(options.language);
     RegisterGameComponents();

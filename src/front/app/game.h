@@ -20,6 +20,8 @@ class Window;
 
 struct LaunchOptions {
     std::filesystem::path dataFolder;
+    /// For what can be made again, such as decoded pictures; empty to keep none.
+    std::filesystem::path cacheFolder;
     std::filesystem::path assetFolder;
     /// Empty for the backend that runs inside the game.
     std::string backendUrl;
