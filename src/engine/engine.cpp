@@ -30,6 +30,7 @@ void GiveLargeBlocksBack() {
 
 void RegisterEngineComponents() {
     RegisterComponent<AudioSource>("AudioSource");
+    RegisterComponent<Backdrop>("Backdrop");
     RegisterComponent<Button>("Button");
     RegisterComponent<Camera>("Camera");
     RegisterComponent<Canvas>("Canvas");

@@ -4,6 +4,7 @@
 #include "driver/sample_assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/log_capture.h"
 
@@ -121,6 +122,45 @@ TEST(Drawing, AnImageCoversOrFitsItsNodeWithoutChangingShape) {
     const std::vector<Vec2> points{{-290, 50}, {10, 290}, {10, 310}, {-150, 150}};
     EXPECT_EQ(Easel("/A: {size: [400, 600], Image: {sprite: Quarters, fit: cover}}").Read(points), "rgkr");
     EXPECT_EQ(Easel("/A: {size: [400, 600], Image: {sprite: Quarters, fit: contain}}").Read(points), "kkkr");
+}
+
+TEST(Drawing, WhatLiesUnderAMaskIsKeptUntilItReallyChangesOrIsDue) {
+    Easel easel(R"(
+        /Behind: {size: 400, Image: {sprite: Quarters}}
+        /Label: {at: [0, 600], size: [400, 100], Text: {text: one, size: 60}}
+        /Mask: {size: [1152, 2048], Image: {color: "#00000000"}, Backdrop: }
+        /Over: {at: [400, -600], size: 200, Image: {color: [0, 1, 0]}})");
+    Node& behind = *easel.driver.Find("Behind");
+    const auto look = [&](Vec2 point) {
+        easel.picture = easel.driver.Look();
+        return easel.Read({point});
+    };
+    const auto swing = [&] { behind.position.x = behind.position.x == 0 ? -2000 : 0; };
+    ASSERT_EQ(easel.Read({{-100, 100}}), "r");
+
+    swing();
+    EXPECT_EQ(look({-100, 100}), "r") << "a move beneath waits for the refresh";
+    easel.driver.Wait(Backdrop::kRefreshPeriod);
+    EXPECT_EQ(look({-100, 100}), "k");
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a text", [&] { easel.driver.Find("Label")->Get<Text>().SetText("two"); }},
+        {"the mask's colour", [&] { easel.driver.Find("Mask")->Get<Image>().color.a = 0.01f; }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::string shown = look({-100, 100});
+        swing();
+        EXPECT_EQ(look({-100, 100}), shown) << "before " << what;
+        change();
+        EXPECT_NE(look({-100, 100}), shown) << what << " is drawn again at once, with all beneath";
+    }
+
+    // What is over the mask, and all once it is gone, is drawn as it is.
+    easel.driver.Find("Over")->position.x = -400;
+    EXPECT_EQ(look({-400, -600}), "g");
+    easel.driver.Find("Mask")->Hide();
+    swing();
+    EXPECT_EQ(look({-100, 100}), behind.position.x == 0 ? "r" : "k");
 }
 
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {

@@ -14,13 +14,29 @@ constexpr Vec2 kBlurredSize = kScreenSize / 4;
 
 std::span<const Pass> Renderer::ComposeScreen(const Node& root, Vec2 pixels, Detail detail) {
     _used = 0;
-    for (auto items = _order.Collect(root); !items.empty();) {
+    auto items = _order.Collect(root);
+    // A pass ends with the last mask, so that the device can keep all up to it as one picture.
+    Backdrop* mask = nullptr;
+    auto covered = items.begin();
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (auto* backdrop = dynamic_cast<Backdrop*>((*item)->drawable)) {
+            mask = backdrop;
+            covered = item + 1;
+        }
+    }
+
+    while (!items.empty()) {
         const Camera* camera = Camera::Showing(items.front()->state.layer);
         auto end = items.begin();
         while (end != items.end() && Camera::Showing((*end)->state.layer) == camera)
             end =
                 std::ranges::upper_bound(items, (*end)->state.layer, {}, [](auto* item) { return item->state.layer; });
+        if (mask && items.begin() < covered && covered < end) end = covered;
         AddPass({items.begin(), end}, camera, pixels, Screen::Size(), detail);
+        if (mask && end == covered) {
+            _passes[_used - 1].covered = true;
+            _passes[_used - 1].refresh = mask->TakeRefresh();
+        }
         items = {end, items.end()};
     }
     return std::span(_passes).first(_used);
@@ -41,6 +57,7 @@ void Renderer::AddPass(std::span<const DrawOrder::Item* const> items, const Came
     if (_used == _passes.size()) _passes.emplace_back();
     Pass& pass = _passes[_used++];
     pass.blur = camera ? camera->blur : 0;
+    pass.covered = pass.refresh = false;
     pass.size = pass.blur > 0 ? kBlurredSize : pixels;
     pass.vertices.clear();
     pass.batches.clear();

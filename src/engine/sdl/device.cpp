@@ -1,5 +1,6 @@
 #include "engine/sdl/device.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -37,18 +38,74 @@ void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect&
     _detail = detail;
     std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
 
+    SDL_Texture* covered = nullptr;
+    const auto mask = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.covered; });
+    if (!target && mask != passes.rend()) {
+        covered = DrawCovered({passes.begin(), mask.base()}, viewport);
+        passes = {mask.base(), passes.end()};
+    } else {
+        _coveredShows.clear();
+    }
+
+    DrawPasses(passes, target ? CopyOf(*target, 0) : nullptr, viewport, covered);
+    if (target) _copies[target->weak_from_this()].stamp = ++_lastStamp;
+}
+
+void Device::DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const SDL_Rect& viewport,
+                        SDL_Texture* under) {
     // A blurred pass is opaque, so nothing before the last one shows.
-    SDL_Texture* backdrop = nullptr;
+    SDL_Texture* backdrop = under;
     const auto blurred = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.blur > 0; });
     if (blurred != passes.rend()) backdrop = DrawBlurred(*blurred);
 
-    Aim(target ? CopyOf(*target, 0) : nullptr);
+    Aim(target);
     SDL_RenderSetViewport(Sdl(), &viewport);
     if (backdrop) Mix(Sdl(), backdrop, {0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)}, 1);
     for (const Pass& pass : std::span(blurred.base(), passes.end())) DrawBatches(pass);
-    if (target) {
-        SDL_SetRenderTarget(Sdl(), nullptr);
-        _copies[target->weak_from_this()].stamp = ++_lastStamp;
+    if (target) SDL_SetRenderTarget(Sdl(), nullptr);
+}
+
+SDL_Texture* Device::DrawCovered(std::span<const Pass> passes, const SDL_Rect& viewport) {
+    Describe(passes, viewport, _shows);
+    if (_covered && !passes.back().refresh && _shows == _coveredShows) return _covered.get();
+
+    int width = 0;
+    int height = 0;
+    if (_covered) SDL_QueryTexture(_covered.get(), nullptr, nullptr, &width, &height);
+    if (width != viewport.w || height != viewport.h)
+        _covered = Create(viewport.w, viewport.h, SDL_TEXTUREACCESS_TARGET);
+    DrawPasses(passes, _covered.get(), {0, 0, viewport.w, viewport.h}, nullptr);
+    std::swap(_shows, _coveredShows);
+    return _covered.get();
+}
+
+// What moves, and what is cut from sheets, is left to the refresh: only the size, the texts and plain colours count.
+void Device::Describe(std::span<const Pass> passes, const SDL_Rect& viewport, std::vector<std::uint64_t>& what) const {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    what.assign({static_cast<std::uint64_t>(viewport.w), static_cast<std::uint64_t>(viewport.h)});
+    for (const Pass& pass : passes) {
+        what.insert(what.end(), {bits(pass.size.x), bits(pass.size.y), static_cast<std::uint64_t>(pass.blur)});
+        const Vertex* vertices = pass.vertices.data();
+        for (const auto& [brush, quads] : pass.batches) {
+            const std::span<const Vertex> quadsVertices(vertices, quads * 4);
+            vertices += quads * 4;
+            Surface* surface = brush.surface;
+            if (surface && surface->TheKind() != Surface::Kind::Changing) continue;
+
+            const auto copies = surface ? _copies.find(surface->weak_from_this()) : _copies.end();
+            what.insert(what.end(), {reinterpret_cast<std::uintptr_t>(surface), quads,
+                                     copies == _copies.end() ? 0 : copies->second.stamp});
+            if (!surface) {
+                for (const Vertex& vertex : quadsVertices) {
+                    const auto [r, g, b, a] = vertex.color;
+                    what.insert(what.end(), {bits(vertex.position.x), bits(vertex.position.y),
+                                             std::uint64_t{r} << 24 | g << 16 | b << 8 | a});
+                }
+            } else {
+                for (const Vertex& vertex : quadsVertices)
+                    what.insert(what.end(), {bits(vertex.source.x), bits(vertex.source.y)});
+            }
+        }
     }
 }
 

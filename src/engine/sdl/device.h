@@ -44,6 +44,13 @@ private:
     SDL_Texture* CopyOf(Surface& surface, int halvings);
     void UploadFixed(Surface& surface, Detail detail, Copies& all);
 
+    /// Into `target`, or the window for null, over `under` unless a blurred pass hides it.
+    void DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const SDL_Rect& viewport, SDL_Texture* under);
+    /// The picture of passes that lie under a mask, drawn again only when they have changed or are due.
+    SDL_Texture* DrawCovered(std::span<const Pass> passes, const SDL_Rect& viewport);
+    /// What must be the same for a kept picture of the passes to be shown again.
+    void Describe(std::span<const Pass> passes, const SDL_Rect& viewport, std::vector<std::uint64_t>& what) const;
+
     void Aim(SDL_Texture* target) const;
     SDL_BlendMode BlendModeFor(const Brush& brush, std::span<const Vertex> vertices);
     void DrawBatches(const Pass& pass);
@@ -62,6 +69,10 @@ private:
     std::array<DeviceTexture, 2> _blurred;
     /// Drawn again only when what it shows changes, which under a popup is seldom.
     Backdrop _backdrop;
+    /// All that lies under a popup's mask, and what it showed.
+    DeviceTexture _covered;
+    std::vector<std::uint64_t> _coveredShows;
+    std::vector<std::uint64_t> _shows;
 };
 
 }  // namespace plinth::engine
