@@ -203,8 +203,8 @@ bool Device::IsKept(const Pass& pass, const std::vector<std::uint64_t>& stamps) 
     const auto sameVertices = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.color == b.color && a.source == b.source;
     };
-    const Pass& kept = _backdrop.pass;
-    return _backdrop.blurred && kept.size == pass.size && kept.blur == pass.blur && _backdrop.stamps == stamps &&
+    const Pass& kept = _keptBlur.pass;
+    return _keptBlur.blurred && kept.size == pass.size && kept.blur == pass.blur && _keptBlur.stamps == stamps &&
            std::ranges::equal(kept.batches, pass.batches, sameBatches) &&
            std::ranges::equal(kept.vertices, pass.vertices, sameVertices);
 }
@@ -213,7 +213,7 @@ bool Device::IsKept(const Pass& pass, const std::vector<std::uint64_t>& stamps) 
 // passes come close to a Gaussian.
 SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     std::vector<std::uint64_t> stamps = StampsOf(pass);
-    if (IsKept(pass, stamps)) return _backdrop.blurred;
+    if (IsKept(pass, stamps)) return _keptBlur.blurred;
 
     const SDL_Rect size = ToPixels({{}, pass.size});
     if (!_unblurred) {
@@ -233,7 +233,7 @@ SDL_Texture* Device::DrawBlurred(const Pass& pass) {
             Mix(Sdl(), source, {way.x * reach, way.y * reach, pass.size.x / 2, pass.size.y / 2}, ++weight);
         source = target;
     }
-    _backdrop = {pass, std::move(stamps), source};
+    _keptBlur = {pass, std::move(stamps), source};
     return source;
 }
 

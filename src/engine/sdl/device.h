@@ -34,7 +34,7 @@ private:
         std::uint64_t stamp = 0;
     };
     /// A blurred view, and all that it was made from.
-    struct Backdrop {
+    struct KeptBlur {
         Pass pass;
         std::vector<std::uint64_t> stamps;
         SDL_Texture* blurred = nullptr;
@@ -68,7 +68,7 @@ private:
     DeviceTexture _unblurred;
     std::array<DeviceTexture, 2> _blurred;
     /// Drawn again only when what it shows changes, which under a popup is seldom.
-    Backdrop _backdrop;
+    KeptBlur _keptBlur;
     /// All that lies under a popup's mask, and what it showed.
     DeviceTexture _covered;
     std::vector<std::uint64_t> _coveredShows;
