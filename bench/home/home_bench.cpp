@@ -52,18 +52,31 @@ BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTim
 
 constexpr std::string_view kMenus[] = {AssetName::ShopPopup, AssetName::GameOptionsPopup, AssetName::HandbookPopup};
 
-/// The processor time of a frame under a menu, against that of the bare home screen in the same run.
+/// The processor time of a frame under a menu, against that of the bare home screen in the same run: with the menu at
+/// rest, and with the handbook's list running to and fro under a finger, which draws it anew every frame.
 void HomeUnderPopup(benchmark::State& state) {
     constexpr int kFrames = 200;
+    const bool scrolling = state.range() == std::ssize(kMenus);
+    const std::string_view menu = scrolling ? AssetName::HandbookPopup : kMenus[state.range()];
     AtHome home;
-    const auto meanFrame = [&home] {
-        home.Frame();
+    float step = -40;
+    const auto frame = [&] {
+        if (scrolling && home.game.Sees("HandbookPopup/List")) {
+            auto& list = *home.game.Get("HandbookPopup/List").FindBelow<engine::ScrollView>();
+            const float wanted = list.Content().position.y += step;
+            home.Frame();
+            if (list.Content().position.y != wanted) step = -step;
+        } else {
+            home.Frame();
+        }
+    };
+    const auto meanFrame = [&] {
+        frame();
         const double start = bare::ProcessorMilliseconds();
-        for (int i = 0; i < kFrames; ++i) home.Frame();
+        for (int i = 0; i < kFrames; ++i) frame();
         return (bare::ProcessorMilliseconds() - start) / kFrames;
     };
 
-    const std::string_view menu = kMenus[state.range()];
     double bareHome = 0;
     double underPopup = 0;
     for ([[maybe_unused]] auto pass : state) {
@@ -77,9 +90,9 @@ void HomeUnderPopup(benchmark::State& state) {
     state.counters["home_processor_ms"] = bareHome;
     state.counters["under_popup_processor_ms"] = underPopup;
     state.counters["popup_to_home"] = underPopup / bareHome;
-    state.SetLabel(fmt::format("{}; target: 1.2 at most from popup to home", menu));
+    state.SetLabel(fmt::format("{}{}; target: 1.2 at most from popup to home", menu, scrolling ? " scrolling" : ""));
 }
-BENCHMARK(HomeUnderPopup)->DenseRange(0, std::size(kMenus) - 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HomeUnderPopup)->DenseRange(0, std::size(kMenus))->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Runs to and fro over the whole belt, a statue in every few frames.
 void BeltScrollFrame(benchmark::State& state) {

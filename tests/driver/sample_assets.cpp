@@ -34,8 +34,11 @@ std::shared_ptr<Texture> PaintSheet() {
 
 SampleAssets::SampleAssets() {
     const auto texture = PaintSheet();
-    for (const Sprite& sprite : {Sprite{"Quarters", texture, {0, 0, kSide, kSide}, {0, 0}},
-                                 Sprite{"Frame", texture, {kPitch, 0, kSide, kSide}, {0.5f, 0.5f}, {16, 16, 16, 16}},
+    Sprite frame{"Frame", texture, {kPitch, 0, kSide, kSide}, {0.5f, 0.5f}, {16, 16, 16, 16}};
+    Sprite panel = frame;
+    panel.name = "Panel";
+    panel.opaqueMiddle = true;
+    for (const Sprite& sprite : {Sprite{"Quarters", texture, {0, 0, kSide, kSide}, {0, 0}}, frame, panel,
                                  Sprite{"Stripes", texture, {2 * kPitch, 0, kSide, kSide}}})
         _sprites[sprite.name] = std::make_shared<Sprite>(sprite);
 }

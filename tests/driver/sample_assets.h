@@ -11,6 +11,7 @@ namespace plinth::engine {
 /// Scenes and templates from strings, and three sprites of 64 x 64 pixels:
 /// - Quarters: red and green above, blue and white below, with its pivot at the bottom left;
 /// - Frame: a red border of 16 round white, cut in nine slices;
+/// - Panel: the same, marked as a panel whose middle is opaque and whose edges might not be;
 /// - Stripes: upright, one white pixel to three black.
 class SampleAssets final : public AssetSource {
 public:

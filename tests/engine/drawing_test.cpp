@@ -163,6 +163,57 @@ TEST(Drawing, WhatLiesUnderAMaskIsKeptUntilItReallyChangesOrIsDue) {
     EXPECT_EQ(look({-100, 100}), behind.position.x == 0 ? "r" : "k");
 }
 
+TEST(Drawing, OnlyWhatAnOpaquePanelCoversWholeGoesUndrawnBeneathIt) {
+    // Over a mask, so that what lies beneath is a kept picture, and large enough to be drawn without blending.
+    const std::string beneath =
+        "/Behind: {size: [1152, 2048], Image: {sprite: Quarters}}\n"
+        "/Mask: {size: [1152, 2048], Image: {color: \"#00000000\"}, Backdrop: }\n";
+    const std::tuple<const char*, std::vector<Vec2>, const char*> cases[] = {
+        {"/Panel: {size: [1000, 1600], Image: {sprite: Panel}}", {{-300, 300}, {-540, 900}, {540, -900}}, "wrw"},
+        // Its middle's bounds reach past its corners.
+        {"/Panel: {size: [800, 1400], rotation: 10, Image: {sprite: Panel}}", {{-480, 60}, {480, -60}, {0, 0}}, "rww"},
+        {"/Window: {at: [0, 400], size: [1000, 800], Clip: , /Panel: {at: [0, -400], size: [1000, 1600], "
+         "Image: {sprite: Panel}}}",
+         {{-300, 300}, {-300, -300}, {300, -300}},
+         "wbw"},
+        {"/Panel: {size: [1000, 1600], Image: {sprite: Panel, color: [1, 1, 1, 0.4]}}",
+         {{300, 300}, {-300, -300}},
+         "gb"},
+        {"/Panel: {size: [1000, 1600], Image: {sprite: Panel, fill: 0.5}}", {{-300, 300}, {300, 300}}, "wg"},
+    };
+    for (const auto& [panel, points, colours] : cases) EXPECT_EQ(Easel(beneath + panel).Read(points), colours) << panel;
+}
+
+TEST(Drawing, APopupIsShownFromAKeptPictureOnlyAsFarAsItKeepsStill) {
+    Easel easel(R"(
+        /Mask: {size: [1152, 2048], Image: {color: "#000000"}, Backdrop: }
+        /Still: {at: [-300, 600], size: 200, Image: {sprite: Quarters}}
+        /Moving: {at: [300, -600], size: 200, Image: {color: [0, 0, 1]}})");
+    Node& still = *easel.driver.Find("Still");
+    Node& moving = *easel.driver.Find("Moving");
+    const auto draw = [&](int frames, bool moves) {
+        for (int i = 0; i < frames; ++i) {
+            if (moves) moving.position.x = -moving.position.x;
+            easel.driver.TheEngine().Draw();
+        }
+        easel.picture = easel.driver.TheWindow().ReadPixels();
+        return easel.Read({{-350, 650}, {-300, -600}, {300, -600}});
+    };
+    ASSERT_EQ(draw(4, false), "rkb");
+
+    // Each frame shows where it is now, and nowhere else.
+    EXPECT_EQ(draw(5, true), "rbk");
+    EXPECT_EQ(draw(1, true), "rkb");
+    still.Get<Image>().color = {0, 1, 0};
+    EXPECT_EQ(draw(1, true), "kbk") << "what was kept is drawn again at once";
+    still.position.x = 0;
+    EXPECT_EQ(draw(1, false), "kbk");
+    still.position.x = -300;
+    EXPECT_EQ(draw(3, false), "kbk");
+    still.Get<Image>().color = {1, 1, 1};
+    EXPECT_EQ(draw(1, false), "rbk");
+}
+
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {
     const Easel easel("/A: {size: 60, Image: {sprite: Stripes}}");
     for (float x = -20; x <= 20; x += 4) EXPECT_NEAR(easel.At({x, 0}).g, 64, 3) << x;

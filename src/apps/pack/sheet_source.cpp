@@ -66,6 +66,10 @@ std::vector<Sprite> ReadSheetSource(const std::filesystem::path& index, ByteView
         if (!names.insert(sprite.name).second) throw YAML::Exception(entry.Mark(), sprite.name + " is listed twice");
         if (!LiesInside(sprite.rect, picture)) throw YAML::Exception(entry.Mark(), sprite.name + " leaves the picture");
         sprite.opaque = IsOpaque(sprite.rect, picture);
+        const Sprite::Area middle{sprite.rect.x + sprite.border.left, sprite.rect.y + sprite.border.top,
+                                  sprite.rect.width - sprite.border.Total().x,
+                                  sprite.rect.height - sprite.border.Total().y};
+        sprite.opaqueMiddle = middle.width > 0 && middle.height > 0 && IsOpaque(middle, picture);
     }
     return sprites;
 } catch (const YAML::Exception& error) {

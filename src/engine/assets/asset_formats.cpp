@@ -21,6 +21,7 @@ Bytes WriteSheetIndex(const std::vector<Sprite>& sprites) {
         writer.WriteString(sprite.name);
         for (const float* number : Numbers(sprite)) writer.WriteFloat(*number);
         writer.WriteBool(sprite.opaque);
+        writer.WriteBool(sprite.opaqueMiddle);
     }
     return writer.Take();
 }
@@ -32,6 +33,7 @@ std::vector<Sprite> ReadSheetIndex(ByteView bytes) {
         sprite.name = reader.ReadString();
         for (float* number : Numbers(sprite)) *number = reader.ReadFloat();
         sprite.opaque = reader.ReadBool();
+        sprite.opaqueMiddle = reader.ReadBool();
     }
     return sprites;
 }

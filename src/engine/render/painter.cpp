@@ -9,6 +9,9 @@ namespace {
 constexpr float kMostTexelsPerPixel = 1.7f;
 /// Stretched further than this, the clear gap round a sprite would show as a faded rim.
 constexpr float kLeastTexelsPerPixel = 0.75f;
+/// Without a graphics card, a draw call costs about as much as blending this many pixels, and an opaque quad among
+/// blended ones needs one of its own, often two.
+constexpr float kLeastUnblendedPixels = 128 * 256;
 
 Picture::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) {
@@ -68,9 +71,12 @@ void Painter::Quad(const Rect& area, const Rect& texels, Color color) {
     const Vec2 up = _toPixels.yAxis * area.Size().y;
     const Rect covered =
         Rect{bottomLeft, bottomLeft}.Including(bottomRight).Including(bottomLeft + up).Including(bottomRight + up);
-    if (covered.Intersection(_brush.clip).IsEmpty()) return;
+    const Rect shown = covered.Intersection(_brush.clip);
+    if (shown.IsEmpty()) return;
 
-    if (_pass.batches.empty() || _pass.batches.back().brush != _brush) _pass.batches.push_back({_brush});
+    Brush brush = _brush;
+    if (shown.Size().x * shown.Size().y < kLeastUnblendedPixels) brush.opaque = false;
+    if (_pass.batches.empty() || _pass.batches.back().brush != brush) _pass.batches.push_back({brush});
     ++_pass.batches.back().quads;
 
     const Vec2 first = _texelLimits.Nearest(texels.min) / _surfaceSize;

@@ -31,6 +31,8 @@ public:
     float TexelSize() const { return static_cast<float>(1 << _brush.halvings); }
     /// Takes a surface as it is, or plain colour for null.
     void Use(Surface* surface, bool additive = false);
+    /// Of the sprite in hand: whether the quads that follow are cut from a part of it that is opaque.
+    void CutsOpaque(bool opaque) { _brush.opaque = opaque; }
 
     /// `texels` are the surface's pixels at full detail, from its top left.
     void Quad(const Rect& area, const Rect& texels, Color color);

@@ -35,6 +35,8 @@ struct Sprite {
     float pixelsPerUnit = 100;
     /// Every pixel that it or a halved copy of its sheet shows is opaque, so it can be drawn without blending.
     bool opaque = false;
+    /// The same of the part that lies within its border.
+    bool opaqueMiddle = false;
 };
 
 /// Keeps the sprite's sheet in memory.

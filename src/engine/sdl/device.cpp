@@ -1,6 +1,9 @@
 #include "engine/sdl/device.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -38,31 +41,153 @@ void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect&
     _detail = detail;
     std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
 
-    SDL_Texture* covered = nullptr;
     const auto mask = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.covered; });
     if (!target && mask != passes.rend()) {
-        covered = DrawCovered({passes.begin(), mask.base()}, viewport);
-        passes = {mask.base(), passes.end()};
-    } else {
-        _coveredShows.clear();
+        SDL_Texture* covered = DrawCovered({passes.begin(), mask.base()}, viewport);
+        return DrawOver({mask.base(), passes.end()}, covered, viewport);
     }
 
-    DrawPasses(passes, target ? CopyOf(*target, 0) : nullptr, viewport, covered);
+    _coveredShows.clear();
+    if (!target) _keptOver = {};
+    DrawPasses(passes, target ? CopyOf(*target, 0) : nullptr, viewport, nullptr);
     if (target) _copies[target->weak_from_this()].stamp = ++_lastStamp;
+}
+
+// A popup keeps still far more often than not, or moves only in part, as a list does under a finger. What has kept
+// still a few frames, from the first batch on, is drawn with all beneath it into a picture, and shown from that for as
+// long as it keeps still; the rest is drawn over it.
+void Device::DrawOver(std::span<const Pass> over, SDL_Texture* covered, const SDL_Rect& viewport) {
+    if (std::ranges::any_of(over, [](const Pass& pass) { return pass.blur > 0; })) {
+        _keptOver = {};
+        return DrawPasses(over, nullptr, viewport, covered);
+    }
+
+    const std::vector<Piece> pieces = PiecesOf(over);
+    std::vector<std::uint64_t> stamps{_coveredStamp};
+    for (const Pass& pass : over) std::ranges::copy(StampsOf(pass), std::back_inserter(stamps));
+    const SDL_Point size{viewport.w, viewport.h};
+
+    KeptOver& kept = _keptOver;
+    const std::vector<Piece> before = PiecesOf(kept.passes);
+    std::size_t same = 0;
+    if (kept.size.x == size.x && kept.size.y == size.y && !kept.stamps.empty() && kept.stamps[0] == stamps[0]) {
+        while (same < pieces.size() && same < before.size() && kept.stamps[same + 1] == stamps[same + 1] &&
+               IsSame(pieces[same], before[same]))
+            ++same;
+    }
+    const bool allSame = same == pieces.size() && same == before.size() && kept.stamps.size() == stamps.size();
+    if (same > kept.pictured) {
+        kept.steady = kept.steadyFrames++ == 0 ? same : std::min(kept.steady, same);
+    } else {
+        kept.steadyFrames = 0;
+    }
+
+    std::size_t wanted = std::min(kept.pictured, same);
+    if (kept.steadyFrames >= kSteadyFramesBeforeKeeping) {
+        wanted = kept.steady;
+        kept.steadyFrames = 0;
+    }
+    if (wanted != kept.pictured && wanted > 0) {
+        int width = 0;
+        int height = 0;
+        if (_over) SDL_QueryTexture(_over.get(), nullptr, nullptr, &width, &height);
+        if (width != size.x || height != size.y) _over = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+        _upsideDown = size.y;
+        DrawPieces(std::span(pieces).first(wanted), _over.get(), {0, 0, size.x, size.y}, covered);
+        _upsideDown = 0;
+    }
+    kept.pictured = wanted;
+    if (kept.pictured > 0) {
+        DrawPieces(std::span(pieces).subspan(kept.pictured), nullptr, viewport, _over.get(), true);
+    } else {
+        DrawPieces(pieces, nullptr, viewport, covered);
+    }
+
+    if (!allSame) kept.passes.assign(over.begin(), over.end());
+    kept.stamps = std::move(stamps);
+    kept.size = size;
 }
 
 void Device::DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const SDL_Rect& viewport,
                         SDL_Texture* under) {
     // A blurred pass is opaque, so nothing before the last one shows.
-    SDL_Texture* backdrop = under;
     const auto blurred = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.blur > 0; });
-    if (blurred != passes.rend()) backdrop = DrawBlurred(*blurred);
+    SDL_Texture* backdrop = blurred != passes.rend() ? DrawBlurred(*blurred) : under;
+    DrawPieces(PiecesOf({blurred.base(), passes.end()}), target, viewport, backdrop);
+}
 
+void Device::DrawPieces(std::span<const Piece> pieces, SDL_Texture* target, const SDL_Rect& viewport,
+                        SDL_Texture* under, bool underUpsideDown) {
     Aim(target);
     SDL_RenderSetViewport(Sdl(), &viewport);
-    if (backdrop) Mix(Sdl(), backdrop, {0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)}, 1);
-    for (const Pass& pass : std::span(blurred.base(), passes.end())) DrawBatches(pass);
+    if (under) DrawAround(under, {viewport.w, viewport.h}, HiddenBy(pieces), underUpsideDown);
+    for (const Piece& piece : pieces) DrawBatch(piece.batch->brush, piece.vertices);
+    SDL_RenderSetClipRect(Sdl(), nullptr);
     if (target) SDL_SetRenderTarget(Sdl(), nullptr);
+}
+
+std::vector<Device::Piece> Device::PiecesOf(std::span<const Pass> passes) {
+    std::vector<Piece> pieces;
+    for (const Pass& pass : passes) {
+        const Vertex* vertices = pass.vertices.data();
+        for (const Batch& batch : pass.batches) {
+            pieces.push_back({&pass, &batch, {vertices, batch.quads * 4}});
+            vertices += batch.quads * 4;
+        }
+    }
+    return pieces;
+}
+
+// Only quads along the axes count, and of each only the pixels that it covers whole.
+SDL_Rect Device::HiddenBy(std::span<const Piece> pieces) {
+    SDL_Rect hidden{};
+    for (const auto& [pass, batch, vertices] : pieces) {
+        if (BlendModeFor(batch->brush, vertices) != SDL_BLENDMODE_NONE) continue;
+
+        const SDL_Rect clip = ToPixels(batch->brush.clip);
+        for (std::size_t first = 0; first < vertices.size(); first += 4) {
+            const Vertex* corner = &vertices[first];
+            if (corner[0].position.y != corner[1].position.y || corner[1].position.x != corner[2].position.x ||
+                corner[2].position.y != corner[3].position.y || corner[3].position.x != corner[0].position.x)
+                continue;
+            const Rect area = Rect{corner[0].position, corner[0].position}.Including(corner[2].position);
+            const auto in = [](float value) { return static_cast<int>(std::ceil(value)); };
+            const auto out = [](float value) { return static_cast<int>(std::floor(value)); };
+            const SDL_Rect whole{in(area.min.x), in(area.min.y), out(area.max.x) - in(area.min.x),
+                                 out(area.max.y) - in(area.min.y)};
+            SDL_Rect seen;
+            if (SDL_IntersectRect(&whole, &clip, &seen) && seen.w * seen.h > hidden.w * hidden.h) hidden = seen;
+        }
+    }
+    return hidden;
+}
+
+void Device::DrawAround(SDL_Texture* picture, SDL_Point size, const SDL_Rect& hidden, bool upsideDown) {
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    const SDL_Rect strips[] = {
+        {0, 0, size.x, hidden.y},
+        {0, hidden.y + hidden.h, size.x, size.y - hidden.y - hidden.h},
+        {0, hidden.y, hidden.x, hidden.h},
+        {hidden.x + hidden.w, hidden.y, size.x - hidden.x - hidden.w, hidden.h},
+    };
+    std::vector<SDL_Vertex> vertices;
+    for (const SDL_Rect& strip : SDL_RectEmpty(&hidden) ? std::span(&whole, 1) : std::span(strips)) {
+        if (strip.w <= 0 || strip.h <= 0) continue;
+        const auto corner = [&](int x, int y) {
+            const float across = static_cast<float>(x) / static_cast<float>(size.x);
+            const float down = static_cast<float>(y) / static_cast<float>(size.y);
+            return SDL_Vertex{{static_cast<float>(x), static_cast<float>(_upsideDown ? _upsideDown - y : y)},
+                              {255, 255, 255, 255},
+                              {across, upsideDown ? 1 - down : down}};
+        };
+        const int right = strip.x + strip.w;
+        const int bottom = strip.y + strip.h;
+        vertices.insert(vertices.end(), {corner(strip.x, strip.y), corner(right, strip.y), corner(right, bottom),
+                                         corner(strip.x, strip.y), corner(right, bottom), corner(strip.x, bottom)});
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_RenderGeometry(Sdl(), picture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 SDL_Texture* Device::DrawCovered(std::span<const Pass> passes, const SDL_Rect& viewport) {
@@ -75,6 +200,7 @@ SDL_Texture* Device::DrawCovered(std::span<const Pass> passes, const SDL_Rect& v
     if (width != viewport.w || height != viewport.h)
         _covered = Create(viewport.w, viewport.h, SDL_TEXTUREACCESS_TARGET);
     DrawPasses(passes, _covered.get(), {0, 0, viewport.w, viewport.h}, nullptr);
+    _coveredStamp = ++_lastStamp;
     std::swap(_shows, _coveredShows);
     return _covered.get();
 }
@@ -169,23 +295,35 @@ SDL_BlendMode Device::BlendModeFor(const Brush& brush, std::span<const Vertex> v
 }
 
 void Device::DrawBatches(const Pass& pass) {
-    const Vertex* vertices = pass.vertices.data();
-    for (const auto& [brush, quads] : pass.batches) {
-        for (auto first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < quads * 6; first += 4)
-            _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-
-        SDL_Texture* texture = brush.surface ? CopyOf(*brush.surface, brush.halvings) : nullptr;
-        const SDL_BlendMode blend = BlendModeFor(brush, {vertices, quads * 4});
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(Sdl(), blend);
-        const SDL_Rect clip = ToPixels(brush.clip);
-        SDL_RenderSetClipRect(Sdl(), &clip);
-        SDL_RenderGeometryRaw(Sdl(), texture, &vertices->position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->source.x,
-                              sizeof(Vertex), static_cast<int>(quads * 4), _indices.data(), static_cast<int>(quads * 6),
-                              sizeof(int));
-        vertices += quads * 4;
-    }
+    for (const Piece& piece : PiecesOf({&pass, 1})) DrawBatch(piece.batch->brush, piece.vertices);
     SDL_RenderSetClipRect(Sdl(), nullptr);
+}
+
+void Device::DrawBatch(const Brush& brush, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    const std::size_t quads = vertices.size() / 4;
+    for (auto first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < quads * 6; first += 4)
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+
+    SDL_Texture* texture = brush.surface ? CopyOf(*brush.surface, brush.halvings) : nullptr;
+    const SDL_BlendMode blend = BlendModeFor(brush, vertices);
+    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(Sdl(), blend);
+    SDL_Rect clip = ToPixels(brush.clip);
+    const float* positions = &vertices.front().position.x;
+    int stride = sizeof(Vertex);
+    if (_upsideDown) {
+        clip.y = _upsideDown - clip.y - clip.h;
+        _turned.clear();
+        for (const Vertex& vertex : vertices)
+            _turned.push_back({vertex.position.x, static_cast<float>(_upsideDown) - vertex.position.y});
+        positions = &_turned.front().x;
+        stride = sizeof(Vec2);
+    }
+    SDL_RenderSetClipRect(Sdl(), &clip);
+    SDL_RenderGeometryRaw(Sdl(), texture, positions, stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices.front().color), sizeof(Vertex),
+                          &vertices.front().source.x, sizeof(Vertex), static_cast<int>(quads * 4), _indices.data(),
+                          static_cast<int>(quads * 6), sizeof(int));
 }
 
 std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
@@ -198,22 +336,28 @@ std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
     return stamps;
 }
 
-bool Device::IsKept(const Pass& pass, const std::vector<std::uint64_t>& stamps) const {
+bool Device::IsSame(const Piece& one, const Piece& other) {
+    return one.pass->size == other.pass->size && one.batch->brush == other.batch->brush &&
+           std::ranges::equal(one.vertices, other.vertices, [](const Vertex& a, const Vertex& b) {
+               return a.position == b.position && a.color == b.color && a.source == b.source;
+           });
+}
+
+bool Device::IsSame(const Pass& one, const Pass& other) {
     const auto sameBatches = [](const Batch& a, const Batch& b) { return a.brush == b.brush && a.quads == b.quads; };
     const auto sameVertices = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.color == b.color && a.source == b.source;
     };
-    const Pass& kept = _keptBlur.pass;
-    return _keptBlur.blurred && kept.size == pass.size && kept.blur == pass.blur && _keptBlur.stamps == stamps &&
-           std::ranges::equal(kept.batches, pass.batches, sameBatches) &&
-           std::ranges::equal(kept.vertices, pass.vertices, sameVertices);
+    return one.size == other.size && one.blur == other.blur &&
+           std::ranges::equal(one.batches, other.batches, sameBatches) &&
+           std::ranges::equal(one.vertices, other.vertices, sameVertices);
 }
 
 // Each pass averages the picture with four copies of it that are moved diagonally, further every time. A few such
 // passes come close to a Gaussian.
 SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     std::vector<std::uint64_t> stamps = StampsOf(pass);
-    if (IsKept(pass, stamps)) return _keptBlur.blurred;
+    if (_keptBlur.blurred && _keptBlur.stamps == stamps && IsSame(_keptBlur.pass, pass)) return _keptBlur.blurred;
 
     const SDL_Rect size = ToPixels({{}, pass.size});
     if (!_unblurred) {

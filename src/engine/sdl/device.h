@@ -33,6 +33,27 @@ private:
         /// Changes whenever what the copies hold does, and is never the same for two surfaces.
         std::uint64_t stamp = 0;
     };
+    /// A batch of a pass, with its vertices.
+    struct Piece {
+        const Pass* pass = nullptr;
+        const Batch* batch = nullptr;
+        std::span<const Vertex> vertices;
+    };
+    /// What lies over a mask, as last drawn, and how much of it is in the picture kept of it.
+    struct KeptOver {
+        std::vector<Pass> passes;
+        /// Of the picture of what lies under the mask, then of the surfaces of every batch.
+        std::vector<std::uint64_t> stamps;
+        SDL_Point size{};
+        /// The batches, from the first, that the picture holds.
+        std::size_t pictured = 0;
+        /// The batches, from the first, that have shown the same for steadyFrames frames in a row, more than the
+        /// picture holds.
+        std::size_t steady = 0;
+        int steadyFrames = 0;
+    };
+    /// Enough to tell what is at rest from what moves now and then.
+    static constexpr int kSteadyFramesBeforeKeeping = 2;
     /// A blurred view, and all that it was made from.
     struct KeptBlur {
         Pass pass;
@@ -46,6 +67,16 @@ private:
 
     /// Into `target`, or the window for null, over `under` unless a blurred pass hides it.
     void DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const SDL_Rect& viewport, SDL_Texture* under);
+    /// Into `target`, or the window for null, over `under`.
+    void DrawPieces(std::span<const Piece> pieces, SDL_Texture* target, const SDL_Rect& viewport, SDL_Texture* under,
+                    bool underUpsideDown = false);
+    static std::vector<Piece> PiecesOf(std::span<const Pass> passes);
+    /// The largest rectangle of pixels that an opaque quad of the passes paints over whole.
+    SDL_Rect HiddenBy(std::span<const Piece> pieces);
+    /// A picture that fills the viewport, but for what is hidden.
+    void DrawAround(SDL_Texture* picture, SDL_Point size, const SDL_Rect& hidden, bool upsideDown = false);
+    /// Into the window, over the picture of what lies under the mask.
+    void DrawOver(std::span<const Pass> over, SDL_Texture* covered, const SDL_Rect& viewport);
     /// The picture of passes that lie under a mask, drawn again only when they have changed or are due.
     SDL_Texture* DrawCovered(std::span<const Pass> passes, const SDL_Rect& viewport);
     /// What must be the same for a kept picture of the passes to be shown again.
@@ -54,10 +85,13 @@ private:
     void Aim(SDL_Texture* target) const;
     SDL_BlendMode BlendModeFor(const Brush& brush, std::span<const Vertex> vertices);
     void DrawBatches(const Pass& pass);
+    void DrawBatch(const Brush& brush, std::span<const Vertex> vertices);
     SDL_Texture* DrawBlurred(const Pass& pass);
     /// Of the surfaces that the pass draws from, batch by batch, with their latest changes taken.
     std::vector<std::uint64_t> StampsOf(const Pass& pass);
-    bool IsKept(const Pass& pass, const std::vector<std::uint64_t>& stamps) const;
+    /// Whether they show the same, given the same surfaces.
+    static bool IsSame(const Pass& one, const Pass& other);
+    static bool IsSame(const Piece& one, const Piece& other);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     std::map<std::weak_ptr<Surface>, Copies, std::owner_less<>> _copies;
@@ -73,6 +107,16 @@ private:
     DeviceTexture _covered;
     std::vector<std::uint64_t> _coveredShows;
     std::vector<std::uint64_t> _shows;
+    /// Changes whenever the picture of all under the mask is drawn again.
+    std::uint64_t _coveredStamp = 0;
+    /// The window as last drawn with a mask, while what is over that keeps still.
+    DeviceTexture _over;
+    KeptOver _keptOver;
+    /// While a picture is drawn upside down, its height. The window's pixels fall then as they would in the window: a
+    /// picture the right way up would break ties on edges through pixels' centres the other way, and a popup would
+    /// shift by a pixel here and there as it came to rest.
+    int _upsideDown = 0;
+    std::vector<Vec2> _turned;
 };
 
 }  // namespace plinth::engine

@@ -73,9 +73,12 @@ void Image::PaintSlices(Painter& painter, const Sprite& shown, const Rect& area)
     const Vec2 starts[] = {{0, 0}, middle.min + guard, middle.max};
     const Vec2 ends[] = {middle.min, middle.max - guard, {1, 1}};
 
+    // A panel's middle is most of what it covers, and often opaque where its edges are not.
+    const bool opaqueMiddle = fit == Fit::Stretch && textureOffset == Vec2{} && shown.opaqueMiddle;
     const Rect filled{area.min, fill < 1 ? area.At({fill, 1}) : area.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            painter.CutsOpaque(row == 1 && column == 1 ? opaqueMiddle || shown.opaque : shown.opaque);
             const Rect slice{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             const Rect part{{starts[column].x, starts[row].y}, {ends[column].x, ends[row].y}};
             const Rect visible = slice.Intersection(filled);
