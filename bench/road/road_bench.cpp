@@ -7,10 +7,14 @@
 
 #include "bare_sdl.h"
 #include "battle/core/battle_core.h"
+#include "battle/core/battle_object.h"
+#include "battle/entities/unit.h"
 #include "core/settings/names.h"
+#include "data/model/game_data.h"
 #include "engine/render/texture.h"
 #include "play/fixture/parade.h"
 #include "play/fixture/running_game.h"
+#include "screen/framework/mono_popup_root.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -98,6 +102,40 @@ void BattleFrames(benchmark::State& state) {
         "to fighting");
 }
 BENCHMARK(BattleFrames)->Iterations(5)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Two seconds of a match, then two of the victory over it, whose rays turn and whose stars twinkle all the while.
+void VictoryFrames(benchmark::State& state) {
+    const LogCapture quiet;
+    const TemporaryFolder folder;
+    RunningGame game(TestOptions(folder.Path()));
+    game.WaitForScene(SceneName::Home);
+    MonoPopupRoot::Instance().PopSubPanel();
+    TheProfile().Tutorial = 2;
+    game.Wait(1);
+
+    FrameTimes fighting;
+    FrameTimes underPopup;
+    for ([[maybe_unused]] auto pass : state) {
+        game.Tap("GameModesPanel/Match");
+        game.WaitUntil([&] { return game.Sees("PromptPanel"); });
+        game.TapAt({0, 300});
+        for (int frame = 0; frame < 120 && BattleCore::Instance().State() == BattleCoreState::Fighting; ++frame)
+            fighting.Play(game);
+        // The red side's nexus falls.
+        BattleObject::Instance().Units()[1]->SetHealth(0);
+        game.WaitUntil([&] { return game.Sees("WinOrLose"); }, 120);
+        game.Wait(1);
+        for (int frame = 0; frame < 120; ++frame) underPopup.Play(game);
+        game.Tap("BattleResult/ExitButton");
+        game.WaitForScene(SceneName::Home);
+    }
+
+    state.counters["fighting_processor_ms"] = Mean(fighting.processor);
+    state.counters["under_popup_processor_ms"] = Mean(underPopup.processor);
+    state.counters["popup_to_fighting"] = Mean(underPopup.processor) / Mean(fighting.processor);
+    state.SetLabel("target: 1.2 at most from popup to fighting");
+}
+BENCHMARK(VictoryFrames)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace plinth

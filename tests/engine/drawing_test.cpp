@@ -214,6 +214,44 @@ TEST(Drawing, APopupIsShownFromAKeptPictureOnlyAsFarAsItKeepsStill) {
     EXPECT_EQ(draw(1, false), "rbk");
 }
 
+TEST(Drawing, WhatKeepsStillOverSomethingThatChangesIsLaidOverItAsItWouldBeDrawn) {
+    Easel easel(R"(
+        /Mask: {size: [1152, 2048], Image: {color: "#000000"}, Backdrop: }
+        /Changing: {size: 600, Image: {color: [1, 0, 0]}}
+        /Glass: {size: 400, Image: {sprite: Quarters, color: [1, 1, 1, 0.5]}}
+        /Glow: {at: [0, -100], size: 100, Image: {color: [0, 0.5, 0], additive: true}}
+        /Moving: {at: [300, -600], size: 200, Image: {color: [0, 0, 1]}})");
+    Image& changing = easel.driver.Find("Changing")->Get<Image>();
+    Node& moving = *easel.driver.Find("Moving");
+    // Through the glass's red quarter and its white one, with the glow added, and beside it.
+    const std::vector<Vec2> points{{-100, 100}, {100, -100}, {250, 0}};
+    const auto frame = [&](int i) {
+        changing.color = i % 2 ? Color{0, 0, 1} : Color{1, 0, 0};
+        moving.position.x = i % 2 ? 300 : -300;
+        easel.driver.TheEngine().Draw();
+        easel.picture = easel.driver.TheWindow().ReadPixels();
+        std::vector<Picture::Pixel> seen;
+        for (const Vec2 point : points) seen.push_back(easel.At(point));
+        return std::pair{seen, easel.Read({{300, -600}, {-300, -600}})};
+    };
+    const auto [red, redMoving] = frame(0);
+    const auto [blue, blueMoving] = frame(1);
+    ASSERT_NE(red[0].b, blue[0].b) << "the glass shows what is beneath it";
+    for (int i = 2; i < 8; ++i) {
+        const auto [seen, movingSeen] = frame(i);
+        const auto& drawn = i % 2 ? blue : red;
+        for (std::size_t point = 0; point < points.size(); ++point) {
+            EXPECT_NEAR(seen[point].r, drawn[point].r, 2) << "frame " << i << ", point " << point;
+            EXPECT_NEAR(seen[point].g, drawn[point].g, 2) << "frame " << i << ", point " << point;
+            EXPECT_NEAR(seen[point].b, drawn[point].b, 2) << "frame " << i << ", point " << point;
+        }
+        EXPECT_EQ(movingSeen, i % 2 ? blueMoving : redMoving) << i;
+    }
+
+    easel.driver.Find("Glass")->Get<Image>().color = {1, 1, 1, 1};
+    EXPECT_EQ(frame(1).first[0].b, 0) << "what was kept is drawn again at once";
+}
+
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {
     const Easel easel("/A: {size: 60, Image: {sprite: Stripes}}");
     for (float x = -20; x <= 20; x += 4) EXPECT_NEAR(easel.At({x, 0}).g, 64, 3) << x;

@@ -98,14 +98,91 @@ void Device::DrawOver(std::span<const Pass> over, SDL_Texture* covered, const SD
     }
     kept.pictured = wanted;
     if (kept.pictured > 0) {
+        kept.layer = {};
         DrawPieces(std::span(pieces).subspan(kept.pictured), nullptr, viewport, _over.get(), true);
-    } else {
+    } else if (!DrawOverLayer(pieces, before, stamps, covered, viewport)) {
         DrawPieces(pieces, nullptr, viewport, covered);
     }
 
     if (!allSame) kept.passes.assign(over.begin(), over.end());
     kept.stamps = std::move(stamps);
     kept.size = size;
+}
+
+// When what is drawn first changes (light turning behind a reward, say), a run of batches that keeps still over it is
+// kept instead as a layer of its own that holds how much of each pixel it covers, and is laid over what changes.
+bool Device::DrawOverLayer(std::span<const Piece> pieces, std::span<const Piece> before,
+                           const std::vector<std::uint64_t>& stamps, SDL_Texture* covered, const SDL_Rect& viewport) {
+    KeptOver& kept = _keptOver;
+    KeptLayer& layer = kept.layer;
+    const SDL_Point size{viewport.w, viewport.h};
+    // What follows the layer may come and go, as sparks do.
+    const bool aligned =
+        kept.size.x == size.x && kept.size.y == size.y && !kept.stamps.empty() && kept.stamps[0] == stamps[0];
+    const std::size_t comparable = aligned ? std::min(pieces.size(), before.size()) : 0;
+    const auto same = [&](std::size_t i) {
+        return kept.stamps[i + 1] == stamps[i + 1] && IsSame(pieces[i], before[i]);
+    };
+
+    bool valid = layer.end > layer.first && layer.end <= comparable;
+    for (std::size_t i = layer.first; valid && i < layer.end; ++i) valid = same(i);
+    if (!valid) {
+        std::size_t first = 0;
+        while (first < comparable && !same(first)) ++first;
+        std::size_t end = first;
+        while (end < comparable && same(end)) ++end;
+        if (first != layer.candidateFirst || end != layer.candidateEnd) layer.steadyFrames = 0;
+        layer = {.candidateFirst = first, .candidateEnd = end, .steadyFrames = layer.steadyFrames + 1};
+        if (end == first || layer.steadyFrames < kSteadyFramesBeforeKeeping) return false;
+
+        int width = 0;
+        int height = 0;
+        if (_layer) SDL_QueryTexture(_layer.get(), nullptr, nullptr, &width, &height);
+        if (width != size.x || height != size.y) {
+            _layer = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+            if (SDL_SetTextureBlendMode(_layer.get(), kPremultiplied) != 0) return false;
+        }
+        const std::span<const Piece> run = pieces.subspan(first, end - first);
+        SDL_SetRenderTarget(Sdl(), _layer.get());
+        SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 0);
+        SDL_RenderClear(Sdl());
+        _upsideDown = size.y;
+        for (const Piece& piece : run) DrawBatch(piece.batch->brush, piece.vertices);
+        _upsideDown = 0;
+        SDL_RenderSetClipRect(Sdl(), nullptr);
+        SDL_SetRenderTarget(Sdl(), nullptr);
+        layer = {.first = first, .end = end, .area = AreaOf(run, size)};
+    }
+
+    Aim(nullptr);
+    SDL_RenderSetViewport(Sdl(), &viewport);
+    DrawAround(covered, size, HiddenBy(pieces));
+    for (const Piece& piece : pieces.first(layer.first)) DrawBatch(piece.batch->brush, piece.vertices);
+    SDL_RenderSetClipRect(Sdl(), nullptr);
+    Copy(_layer.get(), size, {&layer.area, 1}, true);
+    for (const Piece& piece : pieces.subspan(layer.end)) DrawBatch(piece.batch->brush, piece.vertices);
+    SDL_RenderSetClipRect(Sdl(), nullptr);
+    return true;
+}
+
+SDL_Rect Device::AreaOf(std::span<const Piece> pieces, SDL_Point size) {
+    Rect area;
+    bool any = false;
+    for (const auto& [pass, batch, vertices] : pieces) {
+        for (const Vertex& vertex : vertices) {
+            const Rect point{vertex.position, vertex.position};
+            area = any ? area.Including(vertex.position) : point;
+            any = true;
+        }
+    }
+    const auto down = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto up = [](float value) { return static_cast<int>(std::ceil(value)); };
+    const SDL_Rect around{down(area.min.x), down(area.min.y), up(area.max.x) - down(area.min.x),
+                          up(area.max.y) - down(area.min.y)};
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_Rect shown{};
+    SDL_IntersectRect(&around, &whole, &shown);
+    return shown;
 }
 
 void Device::DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const SDL_Rect& viewport,
@@ -170,8 +247,13 @@ void Device::DrawAround(SDL_Texture* picture, SDL_Point size, const SDL_Rect& hi
         {0, hidden.y, hidden.x, hidden.h},
         {hidden.x + hidden.w, hidden.y, size.x - hidden.x - hidden.w, hidden.h},
     };
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    Copy(picture, size, SDL_RectEmpty(&hidden) ? std::span(&whole, 1) : std::span(strips), upsideDown);
+}
+
+void Device::Copy(SDL_Texture* picture, SDL_Point size, std::span<const SDL_Rect> parts, bool upsideDown) {
     std::vector<SDL_Vertex> vertices;
-    for (const SDL_Rect& strip : SDL_RectEmpty(&hidden) ? std::span(&whole, 1) : std::span(strips)) {
+    for (const SDL_Rect& strip : parts) {
         if (strip.w <= 0 || strip.h <= 0) continue;
         const auto corner = [&](int x, int y) {
             const float across = static_cast<float>(x) / static_cast<float>(size.x);
@@ -185,7 +267,6 @@ void Device::DrawAround(SDL_Texture* picture, SDL_Point size, const SDL_Rect& hi
         vertices.insert(vertices.end(), {corner(strip.x, strip.y), corner(right, strip.y), corner(right, bottom),
                                          corner(strip.x, strip.y), corner(right, bottom), corner(strip.x, bottom)});
     }
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(picture, 255);
     SDL_RenderGeometry(Sdl(), picture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }

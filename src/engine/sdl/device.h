@@ -39,6 +39,16 @@ private:
         const Batch* batch = nullptr;
         std::span<const Vertex> vertices;
     };
+    /// Batches kept as a layer over what changes beneath them, and those that may soon be.
+    struct KeptLayer {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        /// Of pixels, all that the layer covers.
+        SDL_Rect area{};
+        std::size_t candidateFirst = 0;
+        std::size_t candidateEnd = 0;
+        int steadyFrames = 0;
+    };
     /// What lies over a mask, as last drawn, and how much of it is in the picture kept of it.
     struct KeptOver {
         std::vector<Pass> passes;
@@ -51,6 +61,7 @@ private:
         /// picture holds.
         std::size_t steady = 0;
         int steadyFrames = 0;
+        KeptLayer layer;
     };
     /// Enough to tell what is at rest from what moves now and then.
     static constexpr int kSteadyFramesBeforeKeeping = 2;
@@ -77,6 +88,13 @@ private:
     void DrawAround(SDL_Texture* picture, SDL_Point size, const SDL_Rect& hidden, bool upsideDown = false);
     /// Into the window, over the picture of what lies under the mask.
     void DrawOver(std::span<const Pass> over, SDL_Texture* covered, const SDL_Rect& viewport);
+    /// Whether it has drawn the frame with a layer kept of some of the pieces; `before` are those of the last frame.
+    bool DrawOverLayer(std::span<const Piece> pieces, std::span<const Piece> before,
+                       const std::vector<std::uint64_t>& stamps, SDL_Texture* covered, const SDL_Rect& viewport);
+    /// Of the pixels that the pieces' quads may touch.
+    static SDL_Rect AreaOf(std::span<const Piece> pieces, SDL_Point size);
+    /// Parts of a picture that fills the viewport, each to its own place, blended as the picture says.
+    void Copy(SDL_Texture* picture, SDL_Point size, std::span<const SDL_Rect> parts, bool upsideDown);
     /// The picture of passes that lie under a mask, drawn again only when they have changed or are due.
     SDL_Texture* DrawCovered(std::span<const Pass> passes, const SDL_Rect& viewport);
     /// What must be the same for a kept picture of the passes to be shown again.
@@ -111,6 +129,11 @@ private:
     std::uint64_t _coveredStamp = 0;
     /// The window as last drawn with a mask, while what is over that keeps still.
     DeviceTexture _over;
+    /// Holds the colours of what it covers already multiplied by how much of each pixel it does.
+    DeviceTexture _layer;
+    static inline const SDL_BlendMode kPremultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     KeptOver _keptOver;
     /// While a picture is drawn upside down, its height. The window's pixels fall then as they would in the window: a
     /// picture the right way up would break ties on edges through pixels' centres the other way, and a popup would
