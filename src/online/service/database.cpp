@@ -26,7 +26,9 @@ constexpr Sql kReaderSettings = "PRAGMA mmap_size = 4294967296; PRAGMA cache_siz
 /// An open connection, with the statements that have been prepared on it.
 class Database::Connection {
 public:
-    Connection(const Database& of, int flags) : owner(of), database(of._file.string(), flags, kBusyTimeoutMs) {}
+    /// A connection serves one thread at a time, so SQLite need not lock it for every call.
+    Connection(const Database& of, int flags)
+        : owner(of), database(of._file.string(), flags | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs) {}
 
     SQLite::Statement& Prepare(Sql sql) {
         auto& statement = _prepared[sql.text];
