@@ -258,9 +258,10 @@ TEST(Leaderboard, AgreesWithSortingEveryone) {
     const TemporaryFolder folder;
     Store store(folder.Path());
     std::mt19937 random(1);
-    // Scores and keys far enough apart to fall under different tallies at every level, with many ties.
+    // Scores and keys far enough apart to fall under different tallies at every level, and in both halves of the
+    // tallies above, with many ties.
     constexpr std::array kScores{0, 1, 2047, 2048, 3'000'000, INT_MAX};
-    const auto keyOf = [](int player) { return 1 + PlayerKey{player} * player * player * 30; };
+    const auto keyOf = [](int player) { return 1 + PlayerKey{player} * player * player * 1290; };
 
     store.Transact([&] {
         std::vector<std::pair<int, PlayerKey>> sorted;

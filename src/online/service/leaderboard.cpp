@@ -10,6 +10,8 @@ namespace {
 using Place = std::int64_t;
 
 constexpr int kPlayerBits = 32;
+/// Every place is below 2 to this power.
+constexpr int kPlaceBits = 63;
 
 // Counting the rows ahead of a player takes as long as there are rows. So for each of these shifts the store tallies
 // how many places share each value of `place >> shift`: a tree in which a position is a few short sums.
@@ -30,18 +32,43 @@ void Tally(Store& store, int shift, Place place, int change) {
     if (change < 0) store.Run("DELETE FROM tallies WHERE shift = ? AND prefix = ? AND players = 0", shift, prefix);
 }
 
+/// The players whose places have a prefix of `shift` bits from `first` to `last`.
+std::int64_t Tallied(Store& store, int shift, Place first, Place last) {
+    return store
+        .Number("SELECT ifnull(sum(players), 0) FROM tallies WHERE shift = ? AND prefix BETWEEN ? AND ?", shift, first,
+                last)
+        .value();
+}
+
+std::int64_t Counted(Store& store, Place first, Place last) {
+    return store.Number("SELECT count(*) FROM standings WHERE place BETWEEN ? AND ?", first, last).value();
+}
+
+/// Each level counts the players ahead of `place` within the block of the level above that holds it. The rows of a
+/// block from its start to the place, or the block's tally less the rows from the place to its end: whichever is
+/// nearer, so that a place counts at most half a block's rows at each level.
 int CountAhead(Store& store, Place place) {
     std::int64_t ahead = 0;
-    Place counted = 0;
+    int above = kPlaceBits;
+    Place block = 0;
     for (const int shift : kTallyShifts) {
-        ahead +=
-            store
-                .Number("SELECT ifnull(sum(players), 0) FROM tallies WHERE shift = ? AND prefix >= ? AND prefix < ?",
-                        shift, counted >> shift, place >> shift)
-                .value();
-        counted = RoundDown(place, shift);
+        const Place first = block >> shift;
+        const Place own = place >> shift;
+        const Place last = first + (Place{1} << (above - shift)) - 1;
+        if (above == kPlaceBits || own - first <= last - own) {
+            ahead += Tallied(store, shift, first, own - 1);
+        } else {
+            ahead += Tallied(store, above, block >> above, block >> above) - Tallied(store, shift, own, last);
+        }
+        above = shift;
+        block = RoundDown(place, shift);
     }
-    ahead += store.Number("SELECT count(*) FROM standings WHERE place >= ? AND place < ?", counted, place).value();
+    const Place last = block + (Place{1} << above) - 1;
+    if (place - block <= last - place) {
+        ahead += Counted(store, block, place - 1);
+    } else {
+        ahead += Tallied(store, above, block >> above, block >> above) - Counted(store, place, last);
+    }
     return static_cast<int>(ahead);
 }
 
