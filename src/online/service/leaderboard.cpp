@@ -72,8 +72,8 @@ int CountAhead(Store& store, Place place) {
     return static_cast<int>(ahead);
 }
 
-std::vector<LeaderboardRow> RowsFrom(Store& store, Place first, int count) {
-    int position = CountAhead(store, first);
+/// The page of `count` rows from the place `first`, which is at `position` on the board.
+std::vector<LeaderboardRow> RowsFrom(Store& store, Place first, int position, int count) {
     std::vector<LeaderboardRow> page;
     Rows rows = store.Query(
         "SELECT public_id, display_name, place, avatar_url FROM standings JOIN players USING (player) "
@@ -99,7 +99,7 @@ void SetScore(Store& store, PlayerKey player, int score) {
 
 int Score(Store& store, PlayerKey player) { return ScoreAt(FindPlace(store, player).value()); }
 
-std::vector<LeaderboardRow> Top(Store& store, int count) { return RowsFrom(store, 0, count); }
+std::vector<LeaderboardRow> Top(Store& store, int count) { return RowsFrom(store, 0, 0, count); }
 
 std::vector<LeaderboardRow> Around(Store& store, PlayerKey player, int count) {
     const Place own = FindPlace(store, player).value();
@@ -108,7 +108,7 @@ std::vector<LeaderboardRow> Around(Store& store, PlayerKey player, int count) {
     const auto first = store.Number(
         "SELECT min(place) FROM (SELECT place FROM standings WHERE place <= ? ORDER BY place DESC LIMIT ?)", own,
         count - fromOwnDown.value() + 1);
-    return RowsFrom(store, first.value(), count);
+    return RowsFrom(store, first.value(), CountAhead(store, first.value()), count);
 }
 
 }  // namespace plinth::online::Leaderboard
