@@ -140,8 +140,9 @@ bool Device::DrawOverLayer(std::span<const Piece> pieces, std::span<const Piece>
         if (_layer) SDL_QueryTexture(_layer.get(), nullptr, nullptr, &width, &height);
         if (width != size.x || height != size.y) {
             _layer = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-            if (SDL_SetTextureBlendMode(_layer.get(), kPremultiplied) != 0) return false;
+            _layerBlends = SDL_SetTextureBlendMode(_layer.get(), kPremultiplied) == 0;
         }
+        if (!_layerBlends) return false;
         const std::span<const Piece> run = pieces.subspan(first, end - first);
         SDL_SetRenderTarget(Sdl(), _layer.get());
         SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 0);

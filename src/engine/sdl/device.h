@@ -131,6 +131,8 @@ private:
     DeviceTexture _over;
     /// Holds the colours of what it covers already multiplied by how much of each pixel it does.
     DeviceTexture _layer;
+    /// Whether the renderer can lay it over as it should: not every one blends premultiplied colours.
+    bool _layerBlends = false;
     static inline const SDL_BlendMode kPremultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
