@@ -14,6 +14,8 @@ struct Vertex {
     Picture::Pixel color;
     /// In fractions of the surface.
     Vec2 source;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// All that has to be alike for quads to be drawn in one call.

@@ -76,22 +76,14 @@ void Device::DrawOver(std::span<const Pass> over, SDL_Texture* covered, const SD
             ++same;
     }
     const bool allSame = same == pieces.size() && same == before.size() && kept.stamps.size() == stamps.size();
-    if (same > kept.pictured) {
-        kept.steady = kept.steadyFrames++ == 0 ? same : std::min(kept.steady, same);
-    } else {
-        kept.steadyFrames = 0;
-    }
-
     std::size_t wanted = std::min(kept.pictured, same);
-    if (kept.steadyFrames >= kSteadyFramesBeforeKeeping) {
-        wanted = kept.steady;
-        kept.steadyFrames = 0;
+    if (same <= kept.pictured) {
+        kept.steady = {};
+    } else if (kept.steady.Saw(0, same)) {
+        wanted = same;
     }
     if (wanted != kept.pictured && wanted > 0) {
-        int width = 0;
-        int height = 0;
-        if (_over) SDL_QueryTexture(_over.get(), nullptr, nullptr, &width, &height);
-        if (width != size.x || height != size.y) _over = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+        Fit(_over, size);
         _upsideDown = size.y;
         DrawPieces(std::span(pieces).first(wanted), _over.get(), {0, 0, size.x, size.y}, covered);
         _upsideDown = 0;
@@ -131,17 +123,10 @@ bool Device::DrawOverLayer(std::span<const Piece> pieces, std::span<const Piece>
         while (first < comparable && !same(first)) ++first;
         std::size_t end = first;
         while (end < comparable && same(end)) ++end;
-        if (first != layer.candidateFirst || end != layer.candidateEnd) layer.steadyFrames = 0;
-        layer = {.candidateFirst = first, .candidateEnd = end, .steadyFrames = layer.steadyFrames + 1};
-        if (end == first || layer.steadyFrames < kSteadyFramesBeforeKeeping) return false;
+        layer.first = layer.end = 0;
+        if (!layer.steady.Saw(first, end)) return false;
 
-        int width = 0;
-        int height = 0;
-        if (_layer) SDL_QueryTexture(_layer.get(), nullptr, nullptr, &width, &height);
-        if (width != size.x || height != size.y) {
-            _layer = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-            _layerBlends = SDL_SetTextureBlendMode(_layer.get(), kPremultiplied) == 0;
-        }
+        if (Fit(_layer, size)) _layerBlends = SDL_SetTextureBlendMode(_layer.get(), kPremultiplied) == 0;
         if (!_layerBlends) return false;
         const std::span<const Piece> run = pieces.subspan(first, end - first);
         SDL_SetRenderTarget(Sdl(), _layer.get());
@@ -276,11 +261,7 @@ SDL_Texture* Device::DrawCovered(std::span<const Pass> passes, const SDL_Rect& v
     Describe(passes, viewport, _shows);
     if (_covered && !passes.back().refresh && _shows == _coveredShows) return _covered.get();
 
-    int width = 0;
-    int height = 0;
-    if (_covered) SDL_QueryTexture(_covered.get(), nullptr, nullptr, &width, &height);
-    if (width != viewport.w || height != viewport.h)
-        _covered = Create(viewport.w, viewport.h, SDL_TEXTUREACCESS_TARGET);
+    Fit(_covered, {viewport.w, viewport.h});
     DrawPasses(passes, _covered.get(), {0, 0, viewport.w, viewport.h}, nullptr);
     _coveredStamp = ++_lastStamp;
     std::swap(_shows, _coveredShows);
@@ -323,6 +304,15 @@ Device::DeviceTexture Device::Create(int width, int height, SDL_TextureAccess ac
         throw std::runtime_error(fmt::format("Cannot make a texture of {} x {}: {}", width, height, SDL_GetError()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+bool Device::Fit(DeviceTexture& picture, SDL_Point size) const {
+    int width = 0;
+    int height = 0;
+    if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &width, &height);
+    if (width == size.x && height == size.y) return false;
+    picture = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    return true;
 }
 
 SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
@@ -420,19 +410,13 @@ std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
 
 bool Device::IsSame(const Piece& one, const Piece& other) {
     return one.pass->size == other.pass->size && one.batch->brush == other.batch->brush &&
-           std::ranges::equal(one.vertices, other.vertices, [](const Vertex& a, const Vertex& b) {
-               return a.position == b.position && a.color == b.color && a.source == b.source;
-           });
+           std::ranges::equal(one.vertices, other.vertices);
 }
 
 bool Device::IsSame(const Pass& one, const Pass& other) {
     const auto sameBatches = [](const Batch& a, const Batch& b) { return a.brush == b.brush && a.quads == b.quads; };
-    const auto sameVertices = [](const Vertex& a, const Vertex& b) {
-        return a.position == b.position && a.color == b.color && a.source == b.source;
-    };
     return one.size == other.size && one.blur == other.blur &&
-           std::ranges::equal(one.batches, other.batches, sameBatches) &&
-           std::ranges::equal(one.vertices, other.vertices, sameVertices);
+           std::ranges::equal(one.batches, other.batches, sameBatches) && one.vertices == other.vertices;
 }
 
 // Each pass averages the picture with four copies of it that are moved diagonally, further every time. A few such

@@ -39,15 +39,29 @@ private:
         const Batch* batch = nullptr;
         std::span<const Vertex> vertices;
     };
+    /// Enough to tell what is at rest from what moves now and then.
+    static constexpr int kSteadyFramesBeforeKeeping = 2;
+    /// Batches that have shown the same as in the frame before, frame after frame.
+    struct Steady {
+        /// Counts a frame in which the batches from `from` to `to` did; whether they are now worth keeping.
+        bool Saw(std::size_t from, std::size_t to) {
+            frames = from == first && to == end ? frames + 1 : 1;
+            first = from;
+            end = to;
+            return to > from && frames >= kSteadyFramesBeforeKeeping;
+        }
+
+        std::size_t first = 0;
+        std::size_t end = 0;
+        int frames = 0;
+    };
     /// Batches kept as a layer over what changes beneath them, and those that may soon be.
     struct KeptLayer {
         std::size_t first = 0;
         std::size_t end = 0;
         /// Of pixels, all that the layer covers.
         SDL_Rect area{};
-        std::size_t candidateFirst = 0;
-        std::size_t candidateEnd = 0;
-        int steadyFrames = 0;
+        Steady steady;
     };
     /// What lies over a mask, as last drawn, and how much of it is in the picture kept of it.
     struct KeptOver {
@@ -57,14 +71,10 @@ private:
         SDL_Point size{};
         /// The batches, from the first, that the picture holds.
         std::size_t pictured = 0;
-        /// The batches, from the first, that have shown the same for steadyFrames frames in a row, more than the
-        /// picture holds.
-        std::size_t steady = 0;
-        int steadyFrames = 0;
+        /// More of them than it holds.
+        Steady steady;
         KeptLayer layer;
     };
-    /// Enough to tell what is at rest from what moves now and then.
-    static constexpr int kSteadyFramesBeforeKeeping = 2;
     /// A blurred view, and all that it was made from.
     struct KeptBlur {
         Pass pass;
@@ -73,6 +83,8 @@ private:
     };
 
     DeviceTexture Create(int width, int height, SDL_TextureAccess access) const;
+    /// Makes `picture` a picture to draw into of that size, unless it is one; whether it had to.
+    bool Fit(DeviceTexture& picture, SDL_Point size) const;
     SDL_Texture* CopyOf(Surface& surface, int halvings);
     void UploadFixed(Surface& surface, Detail detail, Copies& all);
 
