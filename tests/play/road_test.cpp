@@ -298,6 +298,27 @@ TEST_P(RoadInEachLanguage, ALadderSeriesFightsOnByItselfAndEndsInATally) {
     EXPECT_EQ(TheProfile().GradeGates, 0b101);
 }
 
+TEST_P(RoadInEachLanguage, ALadderSeriesWithoutAWinLooksLikeADefeat) {
+    OpenLadderOfThreeKeepers();
+    game->Tap("BatchButton");
+    TapToStart();
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1) game->WaitUntil([] { return State() == BattleCoreState::Fighting; });
+        Decide(kAlliance::Red);
+    }
+    AwaitResult();
+    EXPECT_EQ(TextOf("WinOrLose"), LocalText::WORD_DEFEAT());
+    EXPECT_EQ(TextOf("Report"), LocalText::WIN_AND_LOSE(0, 3));
+    EXPECT_EQ(game->Get<engine::Image>("TopBg").sprite->name, SpriteName::BattleResultTopGray);
+    EXPECT_FALSE(game->Sees("Rays/BgLight"));
+    EXPECT_FALSE(game->Get<SpriteParticleSystem>("HaloStarSPS").Running());
+    EXPECT_THAT(game->heard, Contains("ui_battle_lose.wav"));
+    EXPECT_THAT(game->heard, testing::Not(Contains("ui_battle_win.wav")));
+    Screenshot("series-lost");
+    ExitToHome();
+    EXPECT_EQ(TheProfile().GradeGates, 0);
+}
+
 TEST_F(RoadTest, PracticeRunsToItsEndWithoutNumbersAndChangesNothing) {
     Switches::DamageFloating = false;
     *TheProfile().GetDeck(1) = *TheProfile().GetDeck(0);
