@@ -57,6 +57,15 @@ TEST_P(ListsInEachLanguage, AnAchievementPaysOnceAndMakesWayForItsNextTier) {
     EXPECT_FALSE(Row(*game, 0).Get("ClickMask").IsShown());
 }
 
+TEST_P(ListsInEachLanguage, EveryAchievementsTitleHasRoomToBeDrawnAtTheSameSize) {
+    Open("TopPanel/Achievements");
+    auto& name = Row(*game, 0).Get<engine::Text>("Name");
+    for (const auto& [entry, row] : TableDataManager::GetRawDataTable<AchievementTableData>()) {
+        name.SetText(row.Name());
+        EXPECT_EQ(name.Layout().size, name.size) << row.Name();
+    }
+}
+
 TEST_P(ListsInEachLanguage, StatisticsAreBlankUntilThereIsSomethingToWorkThemOutFrom) {
     Profile& profile = TheProfile();
     EXPECT_THAT(Values(MatchFigures(profile)), ElementsAre("0", "0", "0", "", "", "0", "", "", "", ""));
