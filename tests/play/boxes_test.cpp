@@ -131,8 +131,8 @@ TEST_P(BoxesInEachLanguage, ABoxsCountdownKeepsItsPlaceAsItsDigitsChange) {
         showFor(Clock::kHour + 11 * Clock::kMinute + 11 * Clock::kSecond);
         ASSERT_EQ(TextOf(path), "01:11:11");
         EXPECT_EQ(colons(path), before) << path;
+        Screenshot(path.starts_with("ClockPanel") ? "box-counting-info" : "box-counting");
     }
-    Screenshot("box-counting");
 }
 
 TEST_P(BoxesInEachLanguage, TheShopSellsAStatueOnceAndABoxForItsPrice) {
