@@ -225,6 +225,8 @@ TEST_F(Player, LosesTheStreakByLeavingOnlyAFreshMatchThatIsUndecided) {
             if (leftIn != Ready) core.Fight();
         }
         ASSERT_EQ(core.State(), leftIn);
+        // What the battle page asks about before it leaves.
+        EXPECT_EQ(core.EscapeEndsStreak(), streak == 0) << static_cast<int>(mode) << fresh << static_cast<int>(leftIn);
         core.Escape();
         EXPECT_EQ(TheProfile().WinStreak, streak) << static_cast<int>(mode) << fresh << static_cast<int>(leftIn);
     }

@@ -230,6 +230,24 @@ TEST_F(InterfaceTest, TextBreaksShrinksAndReadsTagsOnlyWhenAsked) {
     EXPECT_EQ(label.Layout().letters[1].color, std::nullopt);
 }
 
+TEST_F(InterfaceTest, EvenDigitsKeepACountInItsPlaceAsItChanges) {
+    // Where the middle of each character stands, in a centred box. The display font's digits differ in width.
+    const auto middles = [](std::string_view text, bool evenDigits) {
+        TextFormat format{.font = Font::Display, .size = 100};
+        format.evenDigits = evenDigits;
+        std::vector<float> found;
+        for (const auto& letter : TextLayout::Of(text, format, {{-500, -60}, {500, 60}}, Fonts::Current()).letters)
+            found.push_back(letter.pen.x + Fonts::Current().Advance(format.font, letter.character, 0) * 50);
+        return found;
+    };
+    EXPECT_NE(middles("01:11:11", false), middles("00:00:00", false));
+    for (const char* count : {"01:11:11", "08:47:59", "10:00:00"}) {
+        const std::vector<float> these = middles(count, true), those = middles("00:00:00", true);
+        ASSERT_EQ(these.size(), those.size());
+        for (std::size_t i = 0; i < these.size(); ++i) EXPECT_NEAR(these[i], those[i], 0.01f) << count << " at " << i;
+    }
+}
+
 TEST_F(InterfaceTest, TextAtAChangingScaleIsCutOnlyAFewTimes) {
     Text& title = driver.Get<Text>("Title");
     title.SetText("W");

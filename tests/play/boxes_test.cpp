@@ -2,6 +2,7 @@
 #include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
 #include "data/rules/game_request.h"
+#include "engine/ui/text.h"
 #include "play/fixture/menu_test.h"
 
 namespace plinth {
@@ -107,6 +108,31 @@ TEST_F(BoxesTest, ACountdownOfMoreThanADayShowsAllItsHours) {
     TheProfile().GetBox(0)->OpenTimestamp = Clock::Now() + 25 * Clock::kHour + Clock::kSecond / 2;
     game->Frames();
     EXPECT_EQ(TextOf("Slot0/Countdown"), "25:00:00");
+}
+
+TEST_P(BoxesInEachLanguage, ABoxsCountdownKeepsItsPlaceAsItsDigitsChange) {
+    FillTwoSlots();
+    GameRequest::UnlockBox(0);
+    const auto showFor = [&](Clock::Ticks left) {
+        TheProfile().GetBox(0)->OpenTimestamp = Clock::Now() + left + Clock::kSecond / 2;
+        game->Frames();
+    };
+    const auto colons = [&](std::string_view path) {
+        std::vector<float> pens;
+        for (const auto& letter : game->Get<engine::Text>(path).Layout().letters)
+            if (letter.character == U':') pens.push_back(letter.pen.x);
+        return pens;
+    };
+    for (const std::string_view path : {"Slot0/Countdown", "ClockPanel/Countdown"}) {
+        if (path.starts_with("ClockPanel")) Open("Slot0/Box");
+        showFor(Clock::kHour);
+        ASSERT_EQ(TextOf(path), "01:00:00");
+        const std::vector<float> before = colons(path);
+        showFor(Clock::kHour + 11 * Clock::kMinute + 11 * Clock::kSecond);
+        ASSERT_EQ(TextOf(path), "01:11:11");
+        EXPECT_EQ(colons(path), before) << path;
+        Screenshot(path.starts_with("ClockPanel") ? "box-counting-info" : "box-counting");
+    }
 }
 
 TEST_P(BoxesInEachLanguage, TheShopSellsAStatueOnceAndABoxForItsPrice) {

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "front/menus/player_figures.h"
 #include "play/fixture/menu_test.h"
+#include "play/fixture/parade.h"
 #include "screen/framework/virtual_list.h"
 
 namespace plinth {
@@ -24,6 +25,11 @@ INSTANTIATE_TEST_SUITE_P(, ListsInEachLanguage, kBothLanguages);
 engine::Node& Row(RunningGame& game, int index) { return *game.Get<VirtualList>("List").Views().at(index); }
 
 std::string TextIn(engine::Node& row, std::string_view path) { return row.Get<engine::Text>(path).String(); }
+
+engine::Rect OnScreen(const engine::Node& node) {
+    const engine::Rect bounds = node.Bounds();
+    return engine::Rect{node.ToWorld()(bounds.min), node.ToWorld()(bounds.max)};
+}
 
 std::vector<std::string> Values(const std::vector<Figure>& figures) {
     std::vector<std::string> values;
@@ -55,6 +61,15 @@ TEST_P(ListsInEachLanguage, AnAchievementPaysOnceAndMakesWayForItsNextTier) {
     Open("TopPanel/Achievements");
     EXPECT_EQ(TextIn(Row(*game, 0), "Name"), GetRow<AchievementTableData>(first.Next).Name());
     EXPECT_FALSE(Row(*game, 0).Get("ClickMask").IsShown());
+}
+
+TEST_P(ListsInEachLanguage, EveryAchievementsTitleHasRoomToBeDrawnAtTheSameSize) {
+    Open("TopPanel/Achievements");
+    auto& name = Row(*game, 0).Get<engine::Text>("Name");
+    for (const auto& [entry, row] : TableDataManager::GetRawDataTable<AchievementTableData>()) {
+        name.SetText(row.Name());
+        EXPECT_EQ(name.Layout().size, name.size) << row.Name();
+    }
 }
 
 TEST_P(ListsInEachLanguage, StatisticsAreBlankUntilThereIsSomethingToWorkThemOutFrom) {
@@ -106,6 +121,40 @@ TEST_P(ListsInEachLanguage, RecordsComeNewestFirstAndOnlyWholeOnesReplay) {
     EXPECT_FALSE(BattleQueue::Instance().IsFresh());
 }
 
+TEST_P(ListsInEachLanguage, ARecordsStatuesStayInsideTheirSideHoweverManyKindsThereAre) {
+    // The least gap between two things on the screen, in the canvas's units.
+    constexpr float kGap = 8;
+    for (std::size_t kinds = 1; kinds <= 10; ++kinds) {
+        Record record{.EndTicks = Clock::Now(), .MapEntry = GetRow<LadderTableData>(1).Theme};
+        record.Agents = {BlueParade(), RedParade()};
+        for (Agent& agent : record.Agents) agent.Cards.resize(kinds);
+        TheProfile().Records = {record};
+        Open("TopPanel/Records");
+
+        engine::Node& row = Row(*game, 0);
+        auto& versus = row.Get<engine::Text>("Versus");
+        const engine::TextLayout& letters = versus.Layout();
+        const float outline = versus.outlineWidth * letters.size;
+        const float versusLeft = versus.Object().ToWorld()(engine::Vec2{letters.letters.front().pen.x - outline, 0}).x;
+        const float versusRight = versus.Object().ToWorld()(engine::Vec2{letters.end.x + outline, 0}).x;
+        for (const std::string side : {"Blue", "Red"}) {
+            engine::Node& troops = row.Get(side + "/Troops");
+            const engine::Rect room = OnScreen(troops);
+            for (engine::Node* slot : troops.Children()) {
+                if (!slot->IsShown()) continue;
+                const engine::Rect photo = OnScreen(slot->Get("Photo"));
+                EXPECT_GE(photo.min.x, room.min.x - 0.5f) << kinds << " kinds, " << side;
+                EXPECT_LE(photo.max.x, room.max.x + 0.5f) << kinds << " kinds, " << side;
+                EXPECT_TRUE(photo.max.x + kGap <= versusLeft || photo.min.x - kGap >= versusRight)
+                    << kinds << " kinds, " << side << ": " << photo.min.x << " to " << photo.max.x << " beside "
+                    << versusLeft << " to " << versusRight;
+            }
+        }
+        if (kinds == 5) Screenshot("records-five-kinds");
+        game->Tap("CloseButton");
+    }
+}
+
 TEST_P(ListsInEachLanguage, TheLeaderboardShowsNamesAsTheyAreAndKeepsItsRowsWhenAQueryFails) {
     Open("TopPanel/Medals");
     Open("ShowTop100");
@@ -149,10 +198,6 @@ TEST_P(ListsInEachLanguage, ALeaderboardPlayerIsFoughtOnlyWithAFormation) {
 TEST_P(ListsInEachLanguage, NearMeScrollsThePlayersOwnRowIntoTheMiddleOfTheViewWhereTheListAllowsIt) {
     Open("TopPanel/Medals");
     const engine::Node& viewport = game->Get("List/Viewport");
-    const auto onScreen = [](const engine::Node& node) {
-        const engine::Rect bounds = node.Bounds();
-        return engine::Rect{node.ToWorld()(bounds.min), node.ToWorld()(bounds.max)};
-    };
     const struct {
         int firstRank, rows, ownIndex;
         bool centred;
@@ -169,8 +214,8 @@ TEST_P(ListsInEachLanguage, NearMeScrollsThePlayersOwnRowIntoTheMiddleOfTheViewW
 
         const auto& views = game->Get<VirtualList>("List").Views();
         ASSERT_TRUE(views.contains(ownIndex)) << "rank " << firstRank + ownIndex;
-        const engine::Rect row = onScreen(*views.at(ownIndex));
-        const engine::Rect view = onScreen(viewport);
+        const engine::Rect row = OnScreen(*views.at(ownIndex));
+        const engine::Rect view = OnScreen(viewport);
         EXPECT_GE(row.min.y, view.min.y - 0.5f) << "rank " << firstRank + ownIndex;
         EXPECT_LE(row.max.y, view.max.y + 0.5f) << "rank " << firstRank + ownIndex;
         if (centred) {

@@ -14,10 +14,12 @@
 #include "core/tables/local_text.h"
 #include "data/model/access_key.h"
 #include "data/rules/streak_rules.h"
+#include "engine/ui/image.h"
 #include "play/fixture/menu_test.h"
 #include "play/fixture/parade.h"
 #include "screen/battle/hud_floating_text.h"
 #include "screen/battle/mono_troop.h"
+#include "screen/effects/sprite_particle_system.h"
 
 namespace plinth {
 namespace {
@@ -177,8 +179,7 @@ TEST_F(RoadTest, ASkipIsPaidForAndSavedOrRefused) {
     TapToStart();
 }
 
-TEST_F(RoadTest, AHeldFingerDoublesTheSpeedAndTheBackButtonEndsTheStreak) {
-    TheProfile().WinStreak = 5;
+TEST_F(RoadTest, AHeldFingerDoublesTheSpeed) {
     game->Tap("GameModesPanel/Match");
     TapToStart();
     const auto ticksInASecond = [&] {
@@ -190,11 +191,67 @@ TEST_F(RoadTest, AHeldFingerDoublesTheSpeedAndTheBackButtonEndsTheStreak) {
     EXPECT_NEAR(ticksInASecond(), 110, 2);
     game->Release();
     EXPECT_NEAR(ticksInASecond(), 55, 2);
+}
+
+TEST_P(RoadInEachLanguage, TheBackButtonAsksBeforeItEndsAStreak) {
+    TheProfile().WinStreak = 5;
+    game->Tap("GameModesPanel/Match");
+    TapToStart();
 
     game->Tap("BackButton");
+    game->Wait(0.4f);
+    EXPECT_EQ(TextOf("StandardHintPopup/Title"), LocalText::LEAVE_MATCH_TITLE());
+    EXPECT_EQ(TextOf("StandardHintPopup/Content"), LocalText::LEAVE_MATCH_CONTENT(5));
+    Screenshot("leave-question");
+    game->Tap("StandardHintPopup/No");
+    game->Wait(0.4f);
+    EXPECT_FALSE(game->Sees("StandardHintPopup"));
+    EXPECT_EQ(State(), BattleCoreState::Fighting);
+    EXPECT_EQ(TheProfile().WinStreak, 5);
+
+    game->Tap("BackButton");
+    game->Tap("StandardHintPopup/Yes");
     game->WaitForScene(SceneName::Home);
     EXPECT_EQ(TheProfile().WinStreak, 0);
     EXPECT_EQ(State(), BattleCoreState::Idle);
+}
+
+TEST_F(RoadTest, TheBackButtonLeavesAtOnceWithNoStreakAtStake) {
+    const struct {
+        int streak;
+        bool repeated;
+    } cases[] = {{0, false}, {3, true}};
+    for (const auto& [streak, repeated] : cases) {
+        TheProfile().WinStreak = streak;
+        game->Tap("GameModesPanel/Match");
+        TapToStart();
+        if (repeated) {
+            Decide(kAlliance::Blue);
+            AwaitResult();
+            game->Tap("RepeatButton");
+            TapToStart();
+        }
+        const int before = TheProfile().WinStreak;
+        game->Tap("BackButton");
+        EXPECT_FALSE(game->Sees("StandardHintPopup")) << streak;
+        game->WaitForScene(SceneName::Home);
+        EXPECT_EQ(TheProfile().WinStreak, before) << streak;
+    }
+}
+
+TEST_F(RoadTest, TheQuestionGoesOnceTheMatchIsDecided) {
+    TheProfile().WinStreak = 2;
+    game->Tap("GameModesPanel/Match");
+    TapToStart();
+    game->Tap("BackButton");
+    ASSERT_TRUE(game->Sees("StandardHintPopup"));
+
+    Decide(kAlliance::Blue);
+    EXPECT_FALSE(game->Sees("StandardHintPopup"));
+    AwaitResult();
+    EXPECT_EQ(TheProfile().WinStreak, 3);
+    ExitToHome();
+    EXPECT_EQ(TheProfile().WinStreak, 3);
 }
 
 TEST_F(RoadTest, ALadderDuelPassesAGate) {
@@ -239,6 +296,27 @@ TEST_P(RoadInEachLanguage, ALadderSeriesFightsOnByItselfAndEndsInATally) {
     Screenshot("series-tally");
     ExitToHome();
     EXPECT_EQ(TheProfile().GradeGates, 0b101);
+}
+
+TEST_P(RoadInEachLanguage, ALadderSeriesWithoutAWinLooksLikeADefeat) {
+    OpenLadderOfThreeKeepers();
+    game->Tap("BatchButton");
+    TapToStart();
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1) game->WaitUntil([] { return State() == BattleCoreState::Fighting; });
+        Decide(kAlliance::Red);
+    }
+    AwaitResult();
+    EXPECT_EQ(TextOf("WinOrLose"), LocalText::WORD_DEFEAT());
+    EXPECT_EQ(TextOf("Report"), LocalText::WIN_AND_LOSE(0, 3));
+    EXPECT_EQ(game->Get<engine::Image>("TopBg").sprite->name, SpriteName::BattleResultTopGray);
+    EXPECT_FALSE(game->Sees("Rays/BgLight"));
+    EXPECT_FALSE(game->Get<SpriteParticleSystem>("HaloStarSPS").Running());
+    EXPECT_THAT(game->heard, Contains("ui_battle_lose.wav"));
+    EXPECT_THAT(game->heard, testing::Not(Contains("ui_battle_win.wav")));
+    Screenshot("series-lost");
+    ExitToHome();
+    EXPECT_EQ(TheProfile().GradeGates, 0);
 }
 
 TEST_F(RoadTest, PracticeRunsToItsEndWithoutNumbersAndChangesNothing) {

@@ -98,10 +98,14 @@ void BattleCore::Fight() {
     _state = BattleCoreState::Fighting;
 }
 
-void BattleCore::Escape() {
+bool BattleCore::EscapeEndsStreak() const {
     // Walking out of a match must not be a free way past an opponent or a loss. Nothing else is at stake.
     const bool decided = _state == BattleCoreState::Resulting || _state == BattleCoreState::End;
-    if (_mode == BattleMode::Match && BattleQueue::Instance().IsFresh() && !decided) GameHelper::TerminateWinStreak();
+    return _mode == BattleMode::Match && BattleQueue::Instance().IsFresh() && !decided;
+}
+
+void BattleCore::Escape() {
+    if (EscapeEndsStreak()) GameHelper::TerminateWinStreak();
 }
 
 void BattleCore::Clear() {

@@ -42,6 +42,8 @@ public:
     void Tick();
     /// Lets the living loose, if they are Ready. Rounds after the first do so by themselves.
     void Fight();
+    /// Whether Escape would end the winning streak: in a fresh match that is still undecided.
+    bool EscapeEndsStreak() const;
     /// The player walks away. From a fresh match that is still undecided, that ends the winning streak.
     void Escape();
     /// Destroys everything on the field.

@@ -88,6 +88,8 @@
     TEXT(NEW_VERSION, "sk_new_version") \
     TEXT(FUSE_CONFIRM_TITLE, "sk_fuse_confirm_title") \
     TEXT(FUSE_CONFIRM_CONTENT, "sk_fuse_confirm_content") \
+    TEXT(LEAVE_MATCH_TITLE, "sk_leave_match_title") \
+    TEXT(LEAVE_MATCH_CONTENT, "sk_leave_match_content") \
     TEXT(LEVEL_UP_LIME, "sk_level_up_lime") \
     TEXT(EXTRA_WORD, "sk_extra_word") \
     TEXT(WORD_ENERGY, "sk_word_energy") \

@@ -41,6 +41,7 @@ void Text::Describe(Fields& fields) {
     fields.Value("wrap", wrap);
     fields.Value("shrink", shrink);
     fields.Value("tags", tags);
+    fields.Value("evenDigits", evenDigits);
     fields.Value("outline", outline);
     fields.Value("outlineWidth", outlineWidth);
     fields.Value("shadow", shadow);

@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,6 +41,15 @@ bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
     return true;
 }
 
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+/// The advance of the widest digit.
+float DigitWidth(Font font, Fonts& fonts) {
+    float widest = 0;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) widest = std::max(widest, fonts.Advance(font, digit, 0));
+    return widest;
+}
+
 /// With their advances in ems.
 std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format, Fonts& fonts) {
     std::vector<Letter> letters;
@@ -53,6 +63,11 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format,
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].character : 0;
         if (letters[i].character != U'\n') letters[i].advance = fonts.Advance(format.font, letters[i].character, next);
+    }
+    if (format.evenDigits) {
+        const float width = DigitWidth(format.font, fonts);
+        for (Letter& letter : letters)
+            if (IsDigit(letter.character)) letter.advance = width;
     }
     return letters;
 }
@@ -198,11 +213,15 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
     }
 
     const Vec2 lean = Vec2{static_cast<float>(format.align), static_cast<float>(format.verticalAlign)} / 2;
+    const float digitWidth = format.evenDigits ? DigitWidth(format.font, fonts) : 0;
     float baseline = box.max.y - (room.y - layout.extent.y) * lean.y - (0.5f + kBaselineDrop) * layout.size;
     for (const auto& [letters, width] : broken.lines) {
         layout.end = {box.min.x + (room.x - width * layout.size) * lean.x, baseline};
         for (Letter& letter : letters) {
             letter.pen = layout.end;
+            // A narrow digit stands in the middle of its room.
+            if (format.evenDigits && IsDigit(letter.character))
+                letter.pen.x += (digitWidth - fonts.Advance(format.font, letter.character, 0)) / 2 * layout.size;
             layout.end.x += letter.advance *= layout.size;
         }
         baseline -= format.lineSpacing * layout.size;

@@ -27,6 +27,8 @@ struct TextFormat {
     bool shrink = true;
     /// Reads <color=#rrggbb> and </color>. Never for what a player has typed.
     bool tags = false;
+    /// Gives every digit the width of the widest, so that a count keeps its place as it changes.
+    bool evenDigits = false;
 };
 
 struct TextLayout {

@@ -10,6 +10,7 @@
 #include "data/model/game_data.h"
 #include "data/rules/card_rules.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout.h"
 #include "screen/framework/screen_utils.h"
 
 namespace plinth {
@@ -35,6 +36,13 @@ std::vector<Troop> CountTroops(const Agent& agent) {
 
 bool CanReplay(const Record& record) { return record.Agents.size() >= 2; }
 
+/// Side by side while they fit, and overlapping once they are too many, but always inside their row.
+void Crowd(engine::Node& row, float slotWidth, std::size_t count) {
+    const float slots = static_cast<float>(count);
+    const float spare = row.Width() - slots * slotWidth;
+    row.Get<engine::RowLayout>().spacing = count > 1 ? std::min(0.0f, spare / (slots - 1)) : 0;
+}
+
 }  // namespace
 
 void BattleRecordSide::Describe(engine::Fields& fields) {
@@ -48,6 +56,7 @@ void BattleRecordSide::Set(const Agent& agent) {
     _power->SetText(GameHelper::CalDeckPower(agent.Cards));
 
     const std::vector<Troop> troops = CountTroops(agent);
+    Crowd(*_troopTemplate->Parent(), _troopTemplate->Width(), troops.size());
     std::vector<engine::Node*> slots = _troopTemplate->Parent()->Children();
     while (slots.size() < troops.size()) slots.push_back(&_troopTemplate->Copy());
     for (std::size_t i = 0; i < slots.size(); ++i) {

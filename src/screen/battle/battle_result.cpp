@@ -115,12 +115,17 @@ void BattleResult::ShowMatch(const NotifyBattleResult& data) {
 }
 
 void BattleResult::ShowSeries() {
-    WinTitle();
-    _winOrLose->SetText(LocalText::WORD_FINISH());
+    // A series in which no keeper fell is a defeat, and looks like one.
+    const int wins = GameData::Instance().GradeWins;
+    if (wins > 0) {
+        WinTitle();
+        _winOrLose->SetText(LocalText::WORD_FINISH());
+    } else {
+        LoseTitle();
+    }
     _statistics->Hide();
     Object().size.y = BASE_HEIGHT;
 
-    const int wins = GameData::Instance().GradeWins;
     _reportIcon->Hide();
     _report->SetText(LocalText::WIN_AND_LOSE(wins, GetRow<LadderTableData>(TheProfile().Grade).KeeperNumber - wins));
 }

@@ -39,8 +39,7 @@ void SetSpeed(float timeScale) {
     if (BattleCore::Instance().State() != BattleCoreState::Idle) Stage::Current().timeScale = timeScale;
 }
 
-void Exit() {
-    PlayClick();
+void Leave() {
     BattleCore::Instance().Escape();
     Post(NotificationName::NotifySceneLoad, SceneName::Home);
 }
@@ -83,7 +82,7 @@ void RoadPage::Describe(Fields& fields) {
     fields.Action("Fight", [this] { Fight(); });
     fields.Action("recordingStartedEvent", [this] { Fight(); });
     fields.Action("Skip", [this] { Skip(); });
-    fields.Action("Exit", [] { Exit(); });
+    fields.Action("Exit", [this] { Exit(); });
 }
 
 void RoadPage::OnCreated() {
@@ -121,6 +120,13 @@ void RoadPage::Fight() {
     HidePrompt();
     _nextButton->Hide();
     if (BattleQueue::Instance().VictoryCount() == 0) Post(NotificationName::NotifyCameraZoomIn);
+}
+
+void RoadPage::Exit() {
+    PlayClick();
+    const int streak = TheProfile().WinStreak;
+    if (streak == 0 || !BattleCore::Instance().EscapeEndsStreak()) return Leave();
+    _leaveQuestion = &StandardHint::Ask(LocalText::LEAVE_MATCH_TITLE(), LocalText::LEAVE_MATCH_CONTENT(streak), Leave);
 }
 
 void RoadPage::Skip() {
@@ -205,6 +211,8 @@ void RoadPage::BattleWinStar() {
 }
 
 void RoadPage::BattleEnd(const NotifyBattleResult& result) {
+    // Once the match is decided, leaving it costs no streak.
+    if (StandardHint* question = std::exchange(_leaveQuestion, nullptr).Get()) question->Withdraw();
     _speedLine->Hide();
     Timeline(*this)
         .Then(Animate::MoveY(_bottomPanel, BOTTOM_DOWN_Y, BattleEndTweenerDuration, Ease::OutCubic))

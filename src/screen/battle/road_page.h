@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
 #include "screen/battle/win_streak_line.h"
+#include "screen/framework/standard_hint.h"
 
 namespace plinth {
 
@@ -23,6 +24,8 @@ private:
     void OnFixedStep() override;
 
     void Fight();
+    /// Asks first when that would end a winning streak.
+    void Exit();
     void Skip();
 
     void BattleStart();
@@ -50,6 +53,7 @@ private:
     engine::Ref<engine::Node> _bigStar;
     engine::Ref<engine::Node> _speedLine;
     engine::Ref<engine::AudioSource> _musicSource;
+    engine::Ref<StandardHint> _leaveQuestion;
 
     bool _newRewardLine = true;
     engine::Tween _intro;

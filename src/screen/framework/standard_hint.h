@@ -27,6 +27,8 @@ public:
     void Init(std::string_view title, std::string_view content, Mode mode);
     void Confirm() const;
     void Cancel() const;
+    /// Closes without an answer and without a sound, for a question that no longer stands.
+    void Withdraw() { Pop(); }
 
     /// Closing the dialog is up to them.
     StandardHintDelegate OnConfirm;
