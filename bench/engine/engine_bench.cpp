@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "base/text.h"
 #include "driver/driver.h"
 #include "driver/sample_assets.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/random.h"
 #include "engine/tween/animate.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 
 namespace plinth::engine {
 namespace {
@@ -63,6 +65,28 @@ void CrowdFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(CrowdFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A tip of the loading screen in a box eight characters wide, given as many words to keep whole as the argument.
+/// Of the words, a few stand in the tip and the rest begin with its characters.
+void ChineseTipLaidOut(benchmark::State& state) {
+    constexpr std::string_view kTip = "输给守关者没有任何损失。研究他的阵型，再来一次。";
+    std::vector<std::string> words = {"守关者", "阵型", "损失"};
+    for (std::string_view rest = kTip; words.size() < static_cast<std::size_t>(state.range(0));) {
+        std::string_view first = rest;
+        TakeCodePoint(rest);
+        words.push_back(std::string(first.substr(0, first.size() - rest.size())) + "天梯" +
+                        std::to_string(words.size()));
+        if (rest.empty()) rest = kTip;
+    }
+    std::vector<std::string_view> views(words.begin(), words.end());
+    if (state.range(0) > 0) TextLayout::KeepWhole(views);
+
+    Fonts fonts;
+    const TextFormat format{.size = 36, .wrap = true};
+    for (auto _ : state) benchmark::DoNotOptimize(TextLayout::Of(kTip, format, {{}, {290, 200}}, fonts));
+    TextLayout::KeepWhole({});
+}
+BENCHMARK(ChineseTipLaidOut)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plinth::engine

@@ -248,6 +248,27 @@ TEST_F(InterfaceTest, EvenDigitsKeepACountInItsPlaceAsItChanges) {
     }
 }
 
+TEST_F(InterfaceTest, TextKeepsTheWordsItIsGivenWholeUnlessOneAloneOverflows) {
+    constexpr std::string_view kWords[] = {"守关者", "皇家卫士", "Old Captain"};
+    TextLayout::KeepWhole(kWords);
+    const struct {
+        std::string_view text;
+        float width;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {"击败天梯的全部守关者即可晋级", 830, {U"击败天梯的全部", U"守关者即可晋级"}},
+        {"解锁皇家卫士", 430, {U"解锁", U"皇家卫士"}},
+        {"皇家卫士", 330, {U"皇家", U"卫士"}},
+        {"击败 Old Captain", 600, {U"击败", U"OldCaptain"}},
+        // Only where it stands apart from the letters around it.
+        {"the Old Captains sail", 500, {U"theOld", U"Captains", U"sail"}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(LinesOf(text, width), lines) << text;
+
+    TextLayout::KeepWhole({});
+    EXPECT_THAT(LinesOf("解锁皇家卫士", 430), ElementsAre(U"解锁皇家", U"卫士"));
+}
+
 TEST_F(InterfaceTest, TextAtAChangingScaleIsCutOnlyAFewTimes) {
     Text& title = driver.Get<Text>("Title");
     title.SetText("W");

@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <set>
 
+#include "base/text.h"
 #include "core/notifications/notification_queue.h"
 #include "core/tables/local_text.h"
+#include "core/tables/rows.h"
 #include "data/rules/collection_rules.h"
 #include "data/rules/game_request.h"
+#include "engine/render/fonts.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "front/home/tutorial_page.h"
 #include "front/home/unit_statue_unlocked.h"
 #include "front/menus/grade_map.h"
@@ -51,6 +56,35 @@ bool Splits(std::u32string_view lines, std::u32string_view word) {
     return false;
 }
 
+/// The names of every statue, unit and keeper, and the terms of the glossary.
+std::vector<std::u32string> GameWords() {
+    std::set<std::string> words;
+    for (const auto& [entry, card] : TableDataManager::GetRawDataTable<CardTableData>()) words.insert(card.Name());
+    for (const auto& [entry, unit] : TableDataManager::GetRawDataTable<UnitTableData>()) words.insert(unit.Name());
+    for (const auto& [entry, keeper] : TableDataManager::GetRawDataTable<NicknameTableData>())
+        words.insert(keeper.Name);
+    for (const auto& [entry, term] : TableDataManager::GetRawDataTable<WordTableData>()) words.insert(term.Word);
+    std::vector<std::u32string> wide;
+    for (std::string_view word : words) {
+        wide.emplace_back();
+        while (!word.empty()) wide.back() += TakeCodePoint(word);
+    }
+    return wide;
+}
+
+/// The text as the game shows it: each placeholder filled with the name of each statue in turn.
+std::vector<std::string> Shown(const std::string& text) {
+    if (text.find('{') == std::string::npos) return {text};
+    std::vector<std::string> shown;
+    for (const auto& [entry, card] : TableDataManager::GetRawDataTable<CardTableData>()) {
+        std::string filled = text;
+        for (std::size_t open; (open = filled.find('{')) != std::string::npos;)
+            filled.replace(open, filled.find('}', open) - open + 1, card.Name());
+        shown.push_back(std::move(filled));
+    }
+    return shown;
+}
+
 class HomeInEachLanguage : public HomeTest, public testing::WithParamInterface<kLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, HomeInEachLanguage, testing::Values(kLanguage::English, kLanguage::Chinese));
 
@@ -75,10 +109,64 @@ TEST_F(HomeTest, ChineseLabelsBreakBetweenWords) {
         ++seen;
         const std::u32string lines = BrokenLines(desc);
         EXPECT_NE(lines.find(U'|'), std::u32string::npos);
-        for (const std::u32string_view word : {U"解锁", U"皇家", U"卫士"})
+        for (const std::u32string_view word : {U"解锁", U"皇家卫士"})
             EXPECT_FALSE(Splits(lines, word)) << testing::PrintToString(lines);
     }
     EXPECT_EQ(seen, 1);
+}
+
+// A box is some number of ems wide, so widths in steps of half an em meet every box of the game. A text that would
+// split a word shrinks, as in the game, and may split it only if it has shrunk as far as it may.
+TEST_F(HomeTest, NoChineseTextSplitsANameOrATermOfTheGameThatFitsItsLine) {
+    using engine::TextFormat;
+    Launch(kLanguage::Chinese);
+    const std::vector<std::u32string> words = GameWords();
+    engine::Fonts& fonts = engine::Fonts::Current();
+    constexpr std::u32string_view kOpening = U"（《“+";
+    constexpr std::u32string_view kClosing = U"。，、！？：；）》”%";
+    struct Found {
+        std::u32string_view word;
+        std::size_t at = 0;
+        float width = 0;
+    };
+    int texts = 0;
+    for (const std::string_view key : TableDataManager::TextKeys()) {
+        for (const std::string& text : Shown(TableDataManager::GetText(key))) {
+            TextFormat format{.size = 100, .wrap = true, .tags = true};
+            const engine::TextLayout whole = engine::TextLayout::Of(text, format, {}, fonts);
+            std::u32string letters;
+            for (const auto& letter : whole.letters) letters += letter.character;
+            std::vector<Found> found;
+            for (const std::u32string& word : words) {
+                for (std::size_t at = letters.find(word); at != std::u32string::npos; at = letters.find(word, at + 1)) {
+                    // With the marks that a line may not begin or end between it and them.
+                    std::size_t from = at, to = at + word.size();
+                    while (from > 0 && kOpening.find(letters[from - 1]) != std::u32string_view::npos) --from;
+                    while (to < letters.size() && kClosing.find(letters[to]) != std::u32string_view::npos) ++to;
+                    float width = 0;
+                    for (std::size_t i = from; i < to; ++i) width += whole.letters[i].advance;
+                    found.push_back({word, at, width});
+                }
+            }
+            if (found.empty()) continue;
+            ++texts;
+
+            for (const auto align : {TextFormat::Align::Left, TextFormat::Align::Centre}) {
+                format.align = align;
+                for (float width = 100; width < whole.extent.x + 50; width += 50) {
+                    const engine::TextLayout laidOut = engine::TextLayout::Of(text, format, {{}, {width, 0}}, fonts);
+                    const auto& placed = laidOut.letters;
+                    for (const Found& each : found) {
+                        const bool split = placed[each.at].pen.y != placed[each.at + each.word.size() - 1].pen.y;
+                        EXPECT_FALSE(split && each.width * laidOut.size / format.size <= width)
+                            << key << " at " << width << " splits "
+                            << testing::PrintToString(std::u32string(each.word));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 100);
 }
 
 TEST_P(HomeInEachLanguage, TeachesEachModeOnceAndOpensTheHandbook) {

@@ -52,6 +52,14 @@ TEST(TablePacker, FillsInDefaultsTextsAndDrawnFormations) {
     EXPECT_THAT(faults.lines, testing::Contains("The text \"imp\" has other placeholders in each language"));
 }
 
+TEST(TablePacker, KeepsTheGlossaryAndTheNamesOfStatuesAndKeepersWhole) {
+    Pack("words: [小鬼]\n---\nsheet: NicknameTableData\nrows: [{Entry: 1, Name: Old Captain}]");
+    std::vector<std::string> words;
+    for (const auto& [entry, row] : TableDataManager::GetRawDataTable<WordTableData>()) words.push_back(row.Word);
+    // The imp's name is a text of its own, whose Chinese is the same as the glossary's word.
+    EXPECT_THAT(words, testing::UnorderedElementsAre("小鬼", "巨人", "Old Captain"));
+}
+
 TEST(TablePacker, RefusesASourceByFileAndLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"sheet: Nonsense", "tried.yaml:1: there is no sheet"},
@@ -64,6 +72,9 @@ TEST(TablePacker, RefusesASourceByFileAndLine) {
         {Lesson("imp imp . . . giant  . . . . . ."), "does not fit"},
         {Lesson("giant + . . . imp  + imp . . . ."), "+ and # mark"},
         {Lesson("imp . . . . .  . . . . . ."), "costs 12 energy"},
+        {"words: [\" 巨人\"]", "tried.yaml:1: a word is a text without blanks at its ends"},
+        {"words:\n  - 小鬼\n  - 小鬼", "tried.yaml:3: the word 小鬼 is there already"},
+        {"words:\n  - 小鬼\n  - 大鬼", "tried.yaml:3: no Chinese text uses the word 大鬼"},
     };
     for (const auto& [source, message] : cases) {
         EXPECT_THAT([&text = source] { Pack(text); },

@@ -1,5 +1,6 @@
 #include "apps/tables/table_packer.h"
 
+#include <algorithm>
 #include <set>
 
 #include <yaml-cpp/yaml.h>
@@ -23,10 +24,20 @@ constexpr std::string_view kDrawingKey = "Formation";
 }
 
 class Packer {
+    struct GlossaryWord {
+        std::string text;
+        fs::path source;
+        int line = 0;
+    };
+
 public:
-    void AddDocument(const YAML::Node& document) {
+    void AddDocument(const YAML::Node& document, const fs::path& source) {
         if (document["texts"]) {
             for (const auto& text : document["texts"]) AddText(text.first.Scalar(), text.second);
+            return;
+        }
+        if (document["words"]) {
+            for (const YAML::Node& word : document["words"]) AddWord(word, source);
             return;
         }
 
@@ -47,6 +58,7 @@ public:
 
     Bytes Finish() {
         TableFile::WriteSheet(_file, _texts);
+        WriteWords();
         Load();
         return _file.Take();
     }
@@ -59,6 +71,48 @@ private:
                           .Key = key,
                           .Chinese = text["zh"].as<std::string>(),
                           .English = text["en"].as<std::string>()});
+    }
+
+    void AddWord(const YAML::Node& word, const fs::path& source) {
+        const std::string text = word.IsScalar() ? word.Scalar() : "";
+        if (text.empty() || Trim(text) != text) Refuse(word, "a word is a text without blanks at its ends");
+        if (std::ranges::find(_glossary, text, &GlossaryWord::text) != _glossary.end())
+            Refuse(word, fmt::format("the word {} is there already", text));
+        _glossary.push_back({text, source, word.Mark().line + 1});
+    }
+
+    /// The glossary's words, and the names of the statues, their units and the keepers, as a line must keep them.
+    /// Names are written in Chinese, or in letters that both languages show alike.
+    void WriteWords() {
+        const auto chinese = [this](const TextKey& name) {
+            const auto text = std::ranges::find(_texts, name.key, &LocalizationTableData::Key);
+            return text != _texts.end() ? text->Chinese : std::string();
+        };
+        std::vector<std::string> words;
+        for (const GlossaryWord& word : _glossary) {
+            const bool used = std::ranges::any_of(_texts, [&](const LocalizationTableData& text) {
+                return text.Chinese.find(word.text) != std::string::npos;
+            });
+            if (!used) {
+                throw std::runtime_error(
+                    fmt::format("{}:{}: no Chinese text uses the word {}", word.source.string(), word.line, word.text));
+            }
+            words.push_back(word.text);
+        }
+        for (const auto& [entry, row] : TableDataManager::GetRawDataTable<CardTableData>())
+            words.push_back(chinese(row.Name));
+        for (const auto& [entry, row] : TableDataManager::GetRawDataTable<UnitTableData>())
+            words.push_back(chinese(row.Name));
+        for (const auto& [entry, row] : TableDataManager::GetRawDataTable<NicknameTableData>())
+            words.push_back(row.Name);
+
+        std::vector<WordTableData> rows;
+        std::set<std::string> written;
+        for (std::string& word : words) {
+            if (word.empty() || !written.insert(word).second) continue;
+            rows.push_back({.Entry = static_cast<int>(rows.size()) + 1, .Word = std::move(word)});
+        }
+        TableFile::WriteSheet(_file, rows);
     }
 
     template <class Row>
@@ -126,6 +180,7 @@ private:
     ByteWriter _file;
     std::vector<LocalizationTableData> _texts;
     std::set<std::string> _textKeys;
+    std::vector<GlossaryWord> _glossary;
 };
 
 }  // namespace
@@ -143,7 +198,7 @@ Bytes PackTables(const fs::path& folder) {
             try {
                 for (const YAML::Node& document : YAML::LoadAllFromFile(source)) {
                     const bool isLesson = document["sheet"].as<std::string>("") == LessonTableData::kSheet;
-                    if (isLesson == lessons) packer.AddDocument(document);
+                    if (isLesson == lessons) packer.AddDocument(document, source);
                 }
             } catch (const YAML::Exception& error) {
                 throw std::runtime_error(fmt::format("{}:{}: {}", source.string(), error.mark.line + 1, error.msg));

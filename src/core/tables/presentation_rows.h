@@ -68,6 +68,16 @@ struct NicknameTableData {
     PLINTH_COLUMNS(Entry, Name)
 };
 
+/// A name or a term of the game's own, which a line of text keeps whole.
+struct WordTableData {
+    static constexpr std::string_view kSheet = "WordTableData";
+
+    int Entry = 0;
+    std::string Word;
+
+    PLINTH_COLUMNS(Entry, Word)
+};
+
 /// One text in every language.
 struct LocalizationTableData {
     static constexpr std::string_view kSheet = "LocalizationTableData";

@@ -19,6 +19,6 @@ using TableDataSheet =
               LessonTableData, StreakTableData, BoxTableData, BoxConfig01TableData, BoxConfig02TableData,
               BoxConfig03TableData, BoxConfig04TableData, CardTableData, CardStarTableData, CardLevelTableData,
               CardExtraTableData, UnitTableData, ProjectileTableData, DecorationTableData, AbilityTableData,
-              FXTableData, ImpactSoundTableData, LocalizationTableData, NicknameTableData>;
+              FXTableData, ImpactSoundTableData, LocalizationTableData, NicknameTableData, WordTableData>;
 
 }  // namespace plinth

@@ -99,6 +99,12 @@ const std::string& GetText(std::string_view key) {
     return translations && language < translations->size() ? (*translations)[language] : none;
 }
 
+std::vector<std::string_view> TextKeys() {
+    std::vector<std::string_view> keys;
+    for (const auto& [key, translations] : texts) keys.push_back(key);
+    return keys;
+}
+
 kLanguage Language() { return currentLanguage; }
 void SetLanguage(kLanguage language) { currentLanguage = language; }
 

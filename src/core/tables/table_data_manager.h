@@ -44,6 +44,8 @@ const OrderedMap<int, std::vector<Row>>& GetRawDataArrayTable() {
 
 /// In the current language; empty for an unknown key.
 const std::string& GetText(std::string_view key);
+/// The keys of all texts, in file order.
+std::vector<std::string_view> TextKeys();
 
 kLanguage Language();
 void SetLanguage(kLanguage language);

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "base/text.h"
@@ -77,6 +80,8 @@ enum Start : std::uint8_t {
     kNever,
     /// Inside a word, for a word too long for its line.
     kInWord,
+    /// Between the words of the dictionary that make up one that is kept whole: better than elsewhere inside it.
+    kInKeptWord,
     kBetweenWords,
 };
 /// One for each letter, and one for the end.
@@ -133,6 +138,65 @@ private:
     std::unique_ptr<icu::BreakIterator> _word;
 };
 
+/// The words that lines keep whole, by their first character, the longest first.
+class Glossary {
+public:
+    void Set(std::span<const std::string_view> words) {
+        _byFirst.clear();
+        for (std::string_view word : words) {
+            std::u32string characters;
+            while (!word.empty()) characters += TakeCodePoint(word);
+            if (characters.size() > 1) _byFirst[characters.front()].push_back(std::move(characters));
+        }
+        for (auto& [first, list] : _byFirst)
+            std::ranges::sort(list, [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    }
+
+    /// A line may still begin inside a word, but only as inside a word too long for its line; and it may begin at
+    /// either end of one wherever the line breaker allows it there.
+    void Keep(std::span<const Letter> letters, LineStarts& starts) const {
+        if (_byFirst.empty()) return;
+        for (std::size_t at = 0; at < letters.size(); ++at) {
+            const std::size_t length = WordAt(letters, at);
+            if (length == 0) continue;
+            for (std::size_t inside = at + 1; inside < at + length; ++inside)
+                if (starts[inside] != kNever) starts[inside] = starts[inside] == kBetweenWords ? kInKeptWord : kInWord;
+            for (const std::size_t edge : {at, at + length})
+                if (starts[edge] != kNever) starts[edge] = kBetweenWords;
+            at += length - 1;
+        }
+    }
+
+private:
+    /// Two letters of one word in a script that is written with spaces.
+    static bool Joined(char32_t left, char32_t right) {
+        const auto spaced = [](char32_t c) {
+            return u_isalnum(static_cast<UChar32>(c)) &&
+                   !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_IDEOGRAPHIC);
+        };
+        return spaced(left) && spaced(right);
+    }
+
+    /// The length of the longest word that stands at `at`, or 0.
+    std::size_t WordAt(std::span<const Letter> letters, std::size_t at) const {
+        const auto list = _byFirst.find(letters[at].character);
+        if (list == _byFirst.end()) return 0;
+        for (const std::u32string& word : list->second) {
+            const std::size_t end = at + word.size();
+            if (end > letters.size()) continue;
+            if (!std::ranges::equal(letters.subspan(at, word.size()), word, {}, &Letter::character)) continue;
+            if (at > 0 && Joined(letters[at - 1].character, word.front())) continue;
+            if (end < letters.size() && Joined(word.back(), letters[end].character)) continue;
+            return word.size();
+        }
+        return 0;
+    }
+
+    std::unordered_map<char32_t, std::vector<std::u32string>> _byFirst;
+};
+
+Glossary glossary;
+
 struct Lines {
     struct Line {
         std::span<Letter> letters;
@@ -148,9 +212,10 @@ struct Lines {
 Lines BreakLines(std::span<Letter> letters, std::span<const Start> starts, float room) {
     Lines result;
     for (bool more = true; more;) {
-        std::size_t end = 0, lastBreak = 0, lastBreakInWord = 0;
+        std::size_t end = 0, lastBreak = 0, lastBreakInWord = 0, lastBreakInKeptWord = 0;
         for (float width = 0; end < letters.size() && letters[end].character != U'\n'; ++end) {
             if (end > 0 && starts[end] == kBetweenWords) lastBreak = end;
+            if (end > 0 && starts[end] == kInKeptWord) lastBreakInKeptWord = end;
             if (end > 0 && starts[end] != kNever) lastBreakInWord = end;
             width += letters[end].advance;
             if (end > 0 && width > room && letters[end].character != U' ') break;
@@ -161,7 +226,7 @@ Lines BreakLines(std::span<Letter> letters, std::span<const Start> starts, float
         } else if (more && lastBreak > 0) {
             end = lastBreak;
         } else if (more) {
-            if (lastBreakInWord > 0) end = lastBreakInWord;
+            if (lastBreakInWord > 0) end = lastBreakInKeptWord > 0 ? lastBreakInKeptWord : lastBreakInWord;
             result.splitsWord = true;
         }
 
@@ -195,8 +260,11 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
     TextLayout layout{.letters = ReadLetters(text, format, fonts), .size = format.size};
     const Vec2 room = box.Size();
     const bool wraps = format.wrap && room.x > 0;
-    const LineStarts starts =
-        wraps ? Breakers::OfThisThread().Of(layout.letters) : LineStarts(layout.letters.size() + 1, kNever);
+    LineStarts starts(layout.letters.size() + 1, kNever);
+    if (wraps) {
+        starts = Breakers::OfThisThread().Of(layout.letters);
+        glossary.Keep(layout.letters, starts);
+    }
 
     Lines broken;
     for (;; layout.size *= kShrinkStep) {
@@ -228,5 +296,7 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
     }
     return layout;
 }
+
+void TextLayout::KeepWhole(std::span<const std::string_view> words) { glossary.Set(words); }
 
 }  // namespace plinth::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct TextLayout {
 
     /// Breaks lines where the rules of Unicode allow it, and in Chinese only between words.
     static TextLayout Of(std::string_view text, const TextFormat& format, const Rect& box, Fonts& fonts);
+    /// Names and terms that a line splits only when one alone is wider than the line, in place of those before.
+    /// A word that begins or ends with a letter of a script written with spaces counts only where it stands apart.
+    /// Not while texts are laid out on other threads.
+    static void KeepWhole(std::span<const std::string_view> words);
 
     /// Every character but the tags, blanks included.
     std::vector<Letter> letters;

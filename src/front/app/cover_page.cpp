@@ -4,6 +4,7 @@
 #include "core/assets/asset_loader.h"
 #include "core/assets/global_asset.h"
 #include "core/settings/game_setting.h"
+#include "core/tables/rows.h"
 #include "core/tables/table_data_manager.h"
 #include "data/model/game_data.h"
 #include "data/online/global_network.h"
@@ -12,6 +13,7 @@
 #include "data/rules/streak_rules.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
+#include "engine/ui/text_layout.h"
 #include "front/app/promotion.h"
 #include "front/app/scene_assets.h"
 #include "front/app/version.h"
@@ -39,6 +41,10 @@ void LoadTablesOrThrow() {
     const std::optional<Bytes> file = AssetLoader::LoadAsset<Bytes>({AssetInfoKey::AllTables, AssetName::AllTables});
     if (!file || !TableDataManager::Parse(*file))
         throw DataError(std::string(AssetName::AllTables) + " cannot be read");
+
+    std::vector<std::string_view> words;
+    for (const auto& [entry, row] : TableDataManager::GetRawDataTable<WordTableData>()) words.push_back(row.Word);
+    TextLayout::KeepWhole(words);
 }
 
 void LoadGame() {
