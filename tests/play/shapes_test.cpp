@@ -41,9 +41,17 @@ protected:
         game->Screenshot(picture + "-" + Shape());
     }
 
-    /// Reads a chapter to its end. Each bubble must lie on the screen, point at the thing that it explains from beside
-    /// it, and cover neither that nor any bubble shown before it.
-    void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets) {
+    /// Where a thing shows on the screen. The nexus is drawn from its foot, so its node has no size of its own.
+    Rect Seen(const std::string& path) {
+        Node& node = game->Get<Node>(path);
+        if (path.ends_with("/Nexus")) return Rect::Around(node.ToWorld()(Vec2{}) + Vec2{0, 70}, {150, 190});
+        return OnScreen(node);
+    }
+
+    /// Reads a chapter to its end. Each bubble must lie on the screen and point at the thing that it explains from
+    /// beside it; once all are shown, none may cover another, nor any of the things that must stay in sight.
+    void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets,
+                      const std::vector<std::string>& inSight) {
         std::vector<std::pair<std::string, Rect>> shown;
         for (std::size_t step = 0; step < targets.size(); ++step) {
             game->Wait(1.5f);
@@ -54,25 +62,41 @@ protected:
                     bubble = each;
             ASSERT_NE(bubble, nullptr);
             const Rect box = OnScreen(*bubble);
-            const Rect target = OnScreen(game->Get<Node>(targets[step]));
+            const Rect target = Seen(targets[step]);
             const Rect tail = OnScreen(bubble->Get<Node>("Tail"));
             const std::string what = fmt::format("{} at {}: bubble {} {}, target {} {}", Shape(), step, bubble->Name(),
                                                  Show(box), targets[step], Show(target));
 
-            EXPECT_FALSE(Overlap(box, target)) << what;
             EXPECT_TRUE(engine::Screen::Bounds().Intersection(box) == box) << what;
-            // The tail leaves the bubble toward the target and ends at its edge, within its width.
-            const bool above = target.min.y >= box.max.y;
-            EXPECT_TRUE(above || target.max.y <= box.min.y) << what;
-            const float tip = above ? tail.max.y : tail.min.y;
-            EXPECT_NEAR(tip, above ? target.min.y : target.max.y, 60) << what << ", tail " << Show(tail);
-            EXPECT_GE(tail.Centre().x, target.min.x) << what;
-            EXPECT_LE(tail.Centre().x, target.max.x) << what;
-            for (const auto& [name, earlier] : shown) EXPECT_FALSE(Overlap(box, earlier)) << what << " covers " << name;
+            // The tail leaves the bubble toward the target and ends at its edge, across from it.
+            const bool above = target.min.y >= box.max.y, below = target.max.y <= box.min.y;
+            const bool left = target.max.x <= box.min.x, right = target.min.x >= box.max.x;
+            ASSERT_TRUE(above || below || left || right) << what;
+            const auto near = [&](float tip, float edge) {
+                EXPECT_NEAR(tip, edge, 60) << what << ", tail " << Show(tail);
+            };
+            if (above || below) {
+                near(above ? tail.max.y : tail.min.y, above ? target.min.y : target.max.y);
+                EXPECT_GE(tail.Centre().x, target.min.x) << what;
+                EXPECT_LE(tail.Centre().x, target.max.x) << what;
+            } else {
+                near(left ? tail.min.x : tail.max.x, left ? target.max.x : target.min.x);
+                EXPECT_GE(tail.Centre().y, target.min.y) << what;
+                EXPECT_LE(tail.Centre().y, target.max.y) << what;
+            }
 
             shown.emplace_back(bubble->Name(), box);
             if (step + 1 == targets.size()) ExpectFilled(picture);
             game->Tap("TutorialPage");
+        }
+        for (const auto& [name, box] : shown) {
+            for (const auto& [other, otherBox] : shown)
+                if (other < name) {
+                    EXPECT_FALSE(Overlap(box, otherBox)) << Shape() << ": " << name << " covers " << other;
+                }
+            for (const std::string& thing : inSight)
+                EXPECT_FALSE(Overlap(box, Seen(thing)))
+                    << Shape() << ": " << name << " " << Show(box) << " covers " << thing << " " << Show(Seen(thing));
         }
     }
 };
@@ -82,15 +106,20 @@ INSTANTIATE_TEST_SUITE_P(, Shapes, testing::ValuesIn(kWindows),
 
 TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     Launch();
-    ReadTutorial("tutorial-home",
-                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"});
+    ReadTutorial(
+        "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"},
+        // Of the board, which the bubbles of the mode buttons cannot keep clear of on the safe screen, its tip,
+        // its deck switches and its nexus.
+        {"GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder", "TheChessboard/ClickTip",
+         "TheChessboard/SwitchPanel", "TheChessboard/Nexus", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
     ExpectFilled("home");
     const Rect screen = engine::Screen::Bounds();
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GameModesPanel")).min.y, screen.min.y);
 
     game->Tap("ClickTip");
-    ReadTutorial("tutorial-formation", {"StatueBeltPanel", "InfoPanel/Energy", "UnitResumePanel"});
+    const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
+    ReadTutorial("tutorial-formation", editor, editor);
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);
     game->Tap("GoBackPanel/Back");
