@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "core/settings/names.h"
@@ -5,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "front/home/tutorial_page.h"
 #include "play/fixture/play_test.h"
+#include "screen/framework/mono_popup_root.h"
 
 namespace plinth {
 namespace {
@@ -129,6 +131,42 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->WaitForScene(SceneName::Road);
     game->WaitUntil([&] { return game->Sees("PromptPanel"); });
     ExpectFilled("match");
+}
+
+/// The game's window, the only one open.
+SDL_Window* OpenWindow() {
+    for (Uint32 id = 1; id < 10000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    ADD_FAILURE() << "No window is open";
+    return nullptr;
+}
+
+class Reshaping : public PlayTest {};
+
+TEST_F(Reshaping, TheEditorTakesTheWindowsNewShapeAtOnce) {
+    Launch();
+    MonoPopupRoot::Instance().PopSubPanel();
+    game->Wait(0.5f);
+    game->Tap("ClickTip");
+    game->Wait(1);
+    const auto where = [&] {
+        return std::vector<Rect>{OnScreen(game->Get<Node>("TheChessboard/Base")),
+                                 OnScreen(game->Get<Node>("StatueBeltPanel")),
+                                 OnScreen(game->Get<Node>("UnitResumePanel"))};
+    };
+    for (const Vec2 shape : kWindows) {
+        SDL_SetWindowSize(OpenWindow(), static_cast<int>(shape.x), static_cast<int>(shape.y));
+        game->Wait(0.2f);
+        const std::vector<Rect> reshaped = where();
+        // Leaving the editor and coming back places everything anew.
+        game->Tap("GoBackPanel/Back");
+        game->Wait(1);
+        game->Tap("ClickTip");
+        game->Wait(1);
+        const std::vector<Rect> reopened = where();
+        for (std::size_t i = 0; i < reshaped.size(); ++i)
+            EXPECT_EQ(Show(reshaped[i]), Show(reopened[i])) << shape.x << "x" << shape.y << ", part " << i;
+    }
 }
 
 }  // namespace
