@@ -141,7 +141,55 @@ SDL_Window* OpenWindow() {
     return nullptr;
 }
 
-class Reshaping : public PlayTest {};
+class Reshaping : public PlayTest {
+protected:
+    /// From the bottom of each thing to the top of the next one below it.
+    std::vector<float> Gaps(const std::vector<std::string>& downward) {
+        std::vector<float> gaps;
+        for (std::size_t i = 1; i < downward.size(); ++i)
+            gaps.push_back(OnScreen(game->Get<Node>(downward[i - 1])).min.y -
+                           OnScreen(game->Get<Node>(downward[i])).max.y);
+        return gaps;
+    }
+
+    void Reshape(Vec2 shape) {
+        SDL_SetWindowSize(OpenWindow(), static_cast<int>(shape.x), static_cast<int>(shape.y));
+        game->Wait(1);
+    }
+};
+
+TEST_F(Reshaping, ATallerScreenSharesWhatItAddsAmongTheGaps) {
+    const std::vector<std::string> home{"TopPanel/Grade", "RewardsPanel/Track", "RewardsPanel/RewardSlots/Slot0",
+                                        "TheChessboard/Base", "GameModesPanel"};
+    const std::vector<std::string> editor{"UnitResumePanel", "StatueBeltPanel", "InfoPanel", "TheChessboard/Base",
+                                          "GoBackPanel"};
+    Launch();
+    MonoPopupRoot::Instance().PopSubPanel();
+    game->Wait(0.5f);
+    const std::vector<float> safeHome = Gaps(home);
+    game->Tap("ClickTip");
+    game->Wait(1);
+    const std::vector<float> safeEditor = Gaps(editor);
+    for (const Vec2 shape : {Vec2{480, 1040}, Vec2{456, 1064}}) {
+        Reshape(shape);
+        const float added = engine::Screen::Size().y - engine::kScreenSize.y;
+        ASSERT_GT(added, 400) << shape.x << "x" << shape.y;
+        const std::vector<float> inEditor = Gaps(editor);
+        game->Tap("GoBackPanel/Back");
+        game->Wait(1);
+        const std::vector<float> atHome = Gaps(home);
+        // The track and the reward slots keep together; every other gap takes about a third.
+        EXPECT_NEAR(atHome[1], safeHome[1], 1) << shape.x << "x" << shape.y;
+        for (const std::size_t i : {0, 2, 3})
+            EXPECT_NEAR(atHome[i] - safeHome[i], added / 3, added / 20) << shape.x << "x" << shape.y << ", home " << i;
+        for (const std::size_t i : {0, 1, 3})
+            EXPECT_NEAR(inEditor[i] - safeEditor[i], added / 3, added / 20)
+                << shape.x << "x" << shape.y << ", editor " << i;
+        EXPECT_NEAR(inEditor[2], safeEditor[2], 1) << shape.x << "x" << shape.y << ": the board keeps its counters";
+        game->Tap("ClickTip");
+        game->Wait(1);
+    }
+}
 
 TEST_F(Reshaping, TheEditorTakesTheWindowsNewShapeAtOnce) {
     Launch();
@@ -155,8 +203,7 @@ TEST_F(Reshaping, TheEditorTakesTheWindowsNewShapeAtOnce) {
                                  OnScreen(game->Get<Node>("UnitResumePanel"))};
     };
     for (const Vec2 shape : kWindows) {
-        SDL_SetWindowSize(OpenWindow(), static_cast<int>(shape.x), static_cast<int>(shape.y));
-        game->Wait(0.2f);
+        Reshape(shape);
         const std::vector<Rect> reshaped = where();
         // Leaving the editor and coming back places everything anew.
         game->Tap("GoBackPanel/Back");
