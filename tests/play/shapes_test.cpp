@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "core/settings/names.h"
@@ -5,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "front/home/tutorial_page.h"
 #include "play/fixture/play_test.h"
+#include "screen/framework/mono_popup_root.h"
 
 namespace plinth {
 namespace {
@@ -41,9 +43,17 @@ protected:
         game->Screenshot(picture + "-" + Shape());
     }
 
-    /// Reads a chapter to its end. Each bubble must lie on the screen, point at the thing that it explains from beside
-    /// it, and cover neither that nor any bubble shown before it.
-    void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets) {
+    /// Where a thing shows on the screen. The nexus is drawn from its foot, so its node has no size of its own.
+    Rect Seen(const std::string& path) {
+        Node& node = game->Get<Node>(path);
+        if (path.ends_with("/Nexus")) return Rect::Around(node.ToWorld()(Vec2{}) + Vec2{0, 70}, {150, 190});
+        return OnScreen(node);
+    }
+
+    /// Reads a chapter to its end. Each bubble must lie on the screen and point at the thing that it explains from
+    /// beside it; once all are shown, none may cover another, nor any of the things that must stay in sight.
+    void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets,
+                      const std::vector<std::string>& inSight) {
         std::vector<std::pair<std::string, Rect>> shown;
         for (std::size_t step = 0; step < targets.size(); ++step) {
             game->Wait(1.5f);
@@ -54,25 +64,41 @@ protected:
                     bubble = each;
             ASSERT_NE(bubble, nullptr);
             const Rect box = OnScreen(*bubble);
-            const Rect target = OnScreen(game->Get<Node>(targets[step]));
+            const Rect target = Seen(targets[step]);
             const Rect tail = OnScreen(bubble->Get<Node>("Tail"));
             const std::string what = fmt::format("{} at {}: bubble {} {}, target {} {}", Shape(), step, bubble->Name(),
                                                  Show(box), targets[step], Show(target));
 
-            EXPECT_FALSE(Overlap(box, target)) << what;
             EXPECT_TRUE(engine::Screen::Bounds().Intersection(box) == box) << what;
-            // The tail leaves the bubble toward the target and ends at its edge, within its width.
-            const bool above = target.min.y >= box.max.y;
-            EXPECT_TRUE(above || target.max.y <= box.min.y) << what;
-            const float tip = above ? tail.max.y : tail.min.y;
-            EXPECT_NEAR(tip, above ? target.min.y : target.max.y, 60) << what << ", tail " << Show(tail);
-            EXPECT_GE(tail.Centre().x, target.min.x) << what;
-            EXPECT_LE(tail.Centre().x, target.max.x) << what;
-            for (const auto& [name, earlier] : shown) EXPECT_FALSE(Overlap(box, earlier)) << what << " covers " << name;
+            // The tail leaves the bubble toward the target and ends at its edge, across from it.
+            const bool above = target.min.y >= box.max.y, below = target.max.y <= box.min.y;
+            const bool left = target.max.x <= box.min.x, right = target.min.x >= box.max.x;
+            ASSERT_TRUE(above || below || left || right) << what;
+            const auto near = [&](float tip, float edge) {
+                EXPECT_NEAR(tip, edge, 60) << what << ", tail " << Show(tail);
+            };
+            if (above || below) {
+                near(above ? tail.max.y : tail.min.y, above ? target.min.y : target.max.y);
+                EXPECT_GE(tail.Centre().x, target.min.x) << what;
+                EXPECT_LE(tail.Centre().x, target.max.x) << what;
+            } else {
+                near(left ? tail.min.x : tail.max.x, left ? target.max.x : target.min.x);
+                EXPECT_GE(tail.Centre().y, target.min.y) << what;
+                EXPECT_LE(tail.Centre().y, target.max.y) << what;
+            }
 
             shown.emplace_back(bubble->Name(), box);
             if (step + 1 == targets.size()) ExpectFilled(picture);
             game->Tap("TutorialPage");
+        }
+        for (const auto& [name, box] : shown) {
+            for (const auto& [other, otherBox] : shown)
+                if (other < name) {
+                    EXPECT_FALSE(Overlap(box, otherBox)) << Shape() << ": " << name << " covers " << other;
+                }
+            for (const std::string& thing : inSight)
+                EXPECT_FALSE(Overlap(box, Seen(thing)))
+                    << Shape() << ": " << name << " " << Show(box) << " covers " << thing << " " << Show(Seen(thing));
         }
     }
 };
@@ -82,15 +108,20 @@ INSTANTIATE_TEST_SUITE_P(, Shapes, testing::ValuesIn(kWindows),
 
 TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     Launch();
-    ReadTutorial("tutorial-home",
-                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"});
+    ReadTutorial(
+        "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"},
+        // Of the board, which the bubbles of the mode buttons cannot keep clear of on the safe screen, its tip,
+        // its deck switches and its nexus.
+        {"GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder", "TheChessboard/ClickTip",
+         "TheChessboard/SwitchPanel", "TheChessboard/Nexus", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
     ExpectFilled("home");
     const Rect screen = engine::Screen::Bounds();
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GameModesPanel")).min.y, screen.min.y);
 
     game->Tap("ClickTip");
-    ReadTutorial("tutorial-formation", {"StatueBeltPanel", "InfoPanel/Energy", "UnitResumePanel"});
+    const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
+    ReadTutorial("tutorial-formation", editor, editor);
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);
     game->Tap("GoBackPanel/Back");
@@ -100,6 +131,89 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->WaitForScene(SceneName::Road);
     game->WaitUntil([&] { return game->Sees("PromptPanel"); });
     ExpectFilled("match");
+}
+
+/// The game's window, the only one open.
+SDL_Window* OpenWindow() {
+    for (Uint32 id = 1; id < 10000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    ADD_FAILURE() << "No window is open";
+    return nullptr;
+}
+
+class Reshaping : public PlayTest {
+protected:
+    /// From the bottom of each thing to the top of the next one below it.
+    std::vector<float> Gaps(const std::vector<std::string>& downward) {
+        std::vector<float> gaps;
+        for (std::size_t i = 1; i < downward.size(); ++i)
+            gaps.push_back(OnScreen(game->Get<Node>(downward[i - 1])).min.y -
+                           OnScreen(game->Get<Node>(downward[i])).max.y);
+        return gaps;
+    }
+
+    void Reshape(Vec2 shape) {
+        SDL_SetWindowSize(OpenWindow(), static_cast<int>(shape.x), static_cast<int>(shape.y));
+        game->Wait(1);
+    }
+};
+
+TEST_F(Reshaping, ATallerScreenSharesWhatItAddsAmongTheGaps) {
+    const std::vector<std::string> home{"TopPanel/Grade", "RewardsPanel/Track", "RewardsPanel/RewardSlots/Slot0",
+                                        "TheChessboard/Base", "GameModesPanel"};
+    const std::vector<std::string> editor{"UnitResumePanel", "StatueBeltPanel", "InfoPanel", "TheChessboard/Base",
+                                          "GoBackPanel"};
+    Launch();
+    MonoPopupRoot::Instance().PopSubPanel();
+    game->Wait(0.5f);
+    const std::vector<float> safeHome = Gaps(home);
+    game->Tap("ClickTip");
+    game->Wait(1);
+    const std::vector<float> safeEditor = Gaps(editor);
+    for (const Vec2 shape : {Vec2{480, 1040}, Vec2{456, 1064}}) {
+        Reshape(shape);
+        const float added = engine::Screen::Size().y - engine::kScreenSize.y;
+        ASSERT_GT(added, 400) << shape.x << "x" << shape.y;
+        const std::vector<float> inEditor = Gaps(editor);
+        game->Tap("GoBackPanel/Back");
+        game->Wait(1);
+        const std::vector<float> atHome = Gaps(home);
+        // The track and the reward slots keep together; every other gap takes about a third.
+        EXPECT_NEAR(atHome[1], safeHome[1], 1) << shape.x << "x" << shape.y;
+        for (const std::size_t i : {0, 2, 3})
+            EXPECT_NEAR(atHome[i] - safeHome[i], added / 3, added / 20) << shape.x << "x" << shape.y << ", home " << i;
+        for (const std::size_t i : {0, 1, 3})
+            EXPECT_NEAR(inEditor[i] - safeEditor[i], added / 3, added / 20)
+                << shape.x << "x" << shape.y << ", editor " << i;
+        EXPECT_NEAR(inEditor[2], safeEditor[2], 1) << shape.x << "x" << shape.y << ": the board keeps its counters";
+        game->Tap("ClickTip");
+        game->Wait(1);
+    }
+}
+
+TEST_F(Reshaping, TheEditorTakesTheWindowsNewShapeAtOnce) {
+    Launch();
+    MonoPopupRoot::Instance().PopSubPanel();
+    game->Wait(0.5f);
+    game->Tap("ClickTip");
+    game->Wait(1);
+    const auto where = [&] {
+        return std::vector<Rect>{OnScreen(game->Get<Node>("TheChessboard/Base")),
+                                 OnScreen(game->Get<Node>("StatueBeltPanel")),
+                                 OnScreen(game->Get<Node>("UnitResumePanel"))};
+    };
+    for (const Vec2 shape : kWindows) {
+        Reshape(shape);
+        const std::vector<Rect> reshaped = where();
+        // Leaving the editor and coming back places everything anew.
+        game->Tap("GoBackPanel/Back");
+        game->Wait(1);
+        game->Tap("ClickTip");
+        game->Wait(1);
+        const std::vector<Rect> reopened = where();
+        for (std::size_t i = 0; i < reshaped.size(); ++i)
+            EXPECT_EQ(Show(reshaped[i]), Show(reopened[i])) << shape.x << "x" << shape.y << ", part " << i;
+    }
 }
 
 }  // namespace

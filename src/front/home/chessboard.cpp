@@ -58,7 +58,7 @@ void Chessboard::OnCreated() {
 void Chessboard::Init(Chess& pattern) {
     _template = pattern;
     Object().SetScale(CHESSBOARD_SCALE_IN_HOME);
-    Object().position = {0, CHESSBOARD_Y_IN_HOME};
+    Object().position = {0, AtHeight(CHESSBOARD_Y_IN_HOME)};
     for (const auto& cell : _cells) cell->color = LIGHT_NONE_COLOR;
     _clickTip->Show();
     _info->Hide();
@@ -75,9 +75,10 @@ void Chessboard::SelectDeck(int index) {
     ToggleSwitch();
 }
 
-float Chessboard::OpenY() const {
-    // Open, it goes with the bar below it, as far from the bottom of a taller screen as from that of the safe one.
-    return CHESSBOARD_Y_IN_OPEN - (Parent().size.y - kScreenSize.y) / 2;
+float Chessboard::AtHeight(float y) const {
+    // The heights are those of the safe screen. The scene anchors the board where it should go on a taller one, so the
+    // board follows a change of shape by itself, whichever mode it is in.
+    return y - (Object().anchorMin.y - 0.5f) * kScreenSize.y;
 }
 
 void Chessboard::DoShrink(bool shrink) {
@@ -92,7 +93,8 @@ void Chessboard::DoShrink(bool shrink) {
     _resizing.Cancel();
     _resizing = Timeline(*this)
                     .Then(Animate::Scale(*this, scale, seconds, Ease::OutExpo))
-                    .With(Animate::MoveY(*this, shrink ? CHESSBOARD_Y_IN_HOME : OpenY(), seconds, Ease::OutExpo));
+                    .With(Animate::MoveY(*this, AtHeight(shrink ? CHESSBOARD_Y_IN_HOME : CHESSBOARD_Y_IN_OPEN), seconds,
+                                         Ease::OutExpo));
     for (const auto& cell : _cells) _resizing.With(Animate::Fade(cell, shrink ? 0 : 1, seconds, Ease::Linear));
     _resizing.Call([this] { _shrink ? _clickTip->Show() : _info->Show(); });
 }

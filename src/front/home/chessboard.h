@@ -17,8 +17,6 @@ public:
     void Init(Chess& pattern);
     void SelectDeck(int index);
     void DoShrink(bool shrink);
-    /// Its height when open, over the bar at the bottom of the screen.
-    float OpenY() const;
     bool Shrink() const { return _shrink; }
 
     BoardCells::Cover CoverCells(engine::Vec2 point, int side) const { return _lights.CoverCells(point, side); }
@@ -47,6 +45,8 @@ public:
 private:
     void OnCreated() override;
     void ShowTip(engine::Vec2 screenPoint);
+    /// The position that puts the board at that height of the safe screen.
+    float AtHeight(float y) const;
     Chess& NewChess(CardPtr card, engine::Vec2 point);
     void PlaceCurrentDeck();
     void ToggleSwitch();
