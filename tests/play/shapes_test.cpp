@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "core/settings/game_constant.h"
 #include "core/settings/names.h"
 #include "data/model/game_data.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_view.h"
 #include "front/home/tutorial_page.h"
 #include "play/fixture/play_test.h"
 #include "screen/framework/mono_popup_root.h"
@@ -131,6 +134,15 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->WaitForScene(SceneName::Road);
     game->WaitUntil([&] { return game->Sees("PromptPanel"); });
     ExpectFilled("match");
+
+    // One picture, as wide as the widest window sees of it at the widest zoom.
+    engine::Camera& camera = *engine::Camera::Main();
+    camera.halfHeight = GameConstant::BATTLE_CAMERA_ZOOM_OUT;
+    const auto& field = game->Get<engine::SpriteView>("Battlefield/Background");
+    const Rect baked = Rect::Around(field.Object().WorldPosition(), field.sprite->WorldSize());
+    const Rect seen{camera.ScreenToWorld(screen.min), camera.ScreenToWorld(screen.max)};
+    EXPECT_TRUE(baked.Contains(seen.min) && baked.Contains(seen.max))
+        << Shape() << ": the field " << Show(baked) << " shows less than " << Show(seen);
 }
 
 /// The game's window, the only one open.

@@ -5,16 +5,36 @@ from random import uniform
 import numpy as np
 from PIL import Image, ImageDraw
 
-from battlefields.layout import HEIGHT, PIXELS_PER_UNIT, SIZE, WIDTH, paving, road, spots, to_pixels
+from battlefields import layout
+from battlefields.layout import (HEIGHT, MIDDLE_SIZE, MIDDLE_WIDTH, PIXELS_PER_UNIT, SIDE, SIZE, aside, drawing_at, paving,
+                                 road, spots, to_pixels)
 from kit.shapes import ramp, rgb, soften
 
 STENCIL_OVERSAMPLING = 2
 
 
+def widened(middle, sides):
+    """A grid of the middle's size with its sides' columns beside it."""
+    return np.concatenate([sides[:, :SIDE], middle, sides[:, SIDE:]], 1)
+
+
 def noise(span, stretch=1.5):
     """Smooth noise with blobs about `span` wide, `stretch` times as wide as high."""
-    cells = np.random.rand(int(HEIGHT / span * stretch), int(WIDTH / span)).astype('f')
-    return np.asarray(Image.fromarray(cells).resize(SIZE, Image.BICUBIC))
+    rows, columns = int(HEIGHT / span * stretch), int(MIDDLE_WIDTH / span)
+    cells = np.random.rand(rows, columns).astype('f')
+    middle = np.asarray(Image.fromarray(cells).resize(MIDDLE_SIZE, Image.BICUBIC))
+    # The sides go on with cells of their own, and bend to meet the middle, whose edge was drawn without them.
+    cell = MIDDLE_SIZE[0] / columns
+    extra = int(SIDE / cell) + 3
+    more = layout.sides.random((rows, 2 * extra), 'f')
+    cells = np.concatenate([more[:, :extra], cells, more[:, extra:]], 1)
+    start = extra - SIDE / cell
+    wide = np.asarray(Image.fromarray(cells).resize(SIZE, Image.BICUBIC, (start, 0, start + SIZE[0] / cell, rows)))
+    seam = [SIDE, SIDE + MIDDLE_SIZE[0] - 1]
+    gap = middle[:, [0, -1]] - wide[:, seam]
+    fading = np.clip(1 - np.arange(SIDE, dtype='f')[::-1] / cell, 0, 1) ** 2
+    left, right = wide[:, :SIDE] + gap[:, :1] * fading, wide[:, -SIDE:] + gap[:, 1:] * fading[::-1]
+    return widened(middle, np.concatenate([left, right], 1))
 
 
 def lower(mask, by):
@@ -45,26 +65,37 @@ def strokes(paths, width):
 
 def slab(x, v, half_width, half_height, rough=.14):
     corners = (-1, -.7), (-.7, -1), (.7, -1), (1, -.7), (1, .7), (.7, 1), (-.7, 1), (-1, .7)
-    return [(x + half_width * (i + uniform(-rough, rough)), v + half_height * (j + uniform(-rough, rough)))
-            for i, j in corners]
+    with drawing_at(x):
+        return [(x + half_width * (i + uniform(-rough, rough)), v + half_height * (j + uniform(-rough, rough)))
+                for i, j in corners]
+
+
+def sized(x, small, large):
+    with drawing_at(x):
+        return uniform(small, large)
 
 
 def tufts(places, size):
-    return stencil([(x + (i - .6) * size * .4,
-                     v), (x + i * size * .8, v + size * uniform(1.1, 1.7)), (x + (i + .6) * size * .4,
-                                                                             v), (x, v - size * .3)] for x, v in places
-                   for i in (-1, 0, 1))
+
+    def tuft(x, v):
+        with drawing_at(x):
+            return [[(x + (i - .6) * size * .4, v), (x + i * size * .8, v + size * uniform(1.1, 1.7)),
+                     (x + (i + .6) * size * .4, v), (x, v - size * .3)] for i in (-1, 0, 1)]
+
+    return stencil(blade for x, v in places for blade in tuft(x, v))
 
 
 def cracks(places, step, width):
     """Three crooked lines out of each place."""
 
     def crack(x, v, heading):
-        yield x, v
-        for _ in range(4):
-            turn = heading + uniform(-.8, .8)
-            x, v = x + step * cos(turn), v + step * .6 * sin(turn)
-            yield x, v
+        points = [(x, v)]
+        with drawing_at(x):
+            for _ in range(4):
+                turn = heading + uniform(-.8, .8)
+                x, v = x + step * cos(turn), v + step * .6 * sin(turn)
+                points.append((x, v))
+        return points
 
     return strokes((crack(x, v, x * 9 + arm * 2 * pi / 3) for x, v in places for arm in range(3)), width)
 
@@ -73,7 +104,8 @@ class Ground:
 
     def __init__(self, base, light, dark, rim):
         """Starts as blotchy earth that darkens toward the road's edge."""
-        self.x, self.v = np.meshgrid(np.linspace(-WIDTH / 2, WIDTH / 2, SIZE[0], dtype='f'),
+        step = MIDDLE_WIDTH / (MIDDLE_SIZE[0] - 1)
+        self.x, self.v = np.meshgrid(((np.arange(SIZE[0]) - SIDE) * step - MIDDLE_WIDTH / 2).astype('f'),
                                      np.linspace(HEIGHT / 2, -HEIGHT / 2, SIZE[1], dtype='f'))
         self.pixels = np.tile(rgb(base), (*self.x.shape, 1))
         self.edge = road(self.x, self.v)
@@ -93,7 +125,7 @@ class Ground:
         self.wash(colour, mask * lower(mask, .03) * cover)
 
     def pebbles(self, tries, colour, light, dark):
-        stones = [slab(x, v, size, size * .7, .3) for x, v in spots(tries) for size in [uniform(.035, .085)]]
+        stones = [slab(x, v, size, size * .7, .3) for x, v in spots(tries) for size in [sized(x, .035, .085)]]
         self.relief(stencil(stones), colour, light, dark, .035, .8)
 
     def pave(self, tones, light, dark, pitch=(.86, .56), stone=None, sparseness=(.12, .6)):
@@ -113,8 +145,14 @@ class Ground:
 
     def turf(self, distance, colour, light, dark):
         """Grows grass with a ragged fringe wherever the distance is positive, and returns its mask."""
-        fringe = (abs(distance - .05) < .03) & (np.random.rand(*self.x.shape) < 420 / PIXELS_PER_UNIT ** 2)
-        grass = np.maximum(ramp(.04, .06, distance), tufts(zip(self.x[fringe], self.v[fringe]), .12))
+        chance = widened(np.random.rand(*MIDDLE_SIZE[::-1]), layout.sides.random((SIZE[1], 2 * SIDE)))
+        fringe = (abs(distance - .05) < .03) & (chance < 420 / PIXELS_PER_UNIT ** 2)
+        beyond = np.ones(fringe.shape, bool)
+        beyond[:, SIDE:SIDE + MIDDLE_SIZE[0]] = False
+        blades = tufts(zip(self.x[fringe & ~beyond], self.v[fringe & ~beyond]), .12)
+        with aside():
+            blades = np.maximum(blades, tufts(zip(self.x[fringe & beyond], self.v[fringe & beyond]), .12))
+        grass = np.maximum(ramp(.04, .06, distance), blades)
         self.wash('a8703f', lower(grass, .11) * .5)
         self.relief(grass, colour, light, dark, .04)
         return grass

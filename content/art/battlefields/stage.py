@@ -8,7 +8,7 @@ from random import choice, uniform
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
-from battlefields.layout import PIXELS_PER_UNIT, SIZE, to_pixels
+from battlefields.layout import MIDDLE_SIZE, PIXELS_PER_UNIT, REACH, SIDE, SIZE, drawing_at, to_pixels
 from kit.render import KEY, PITCH, add, bounds, measure, shade, studio
 from kit.shapes import put, ramp, rgb, rotation
 
@@ -22,6 +22,11 @@ class Stamp:
 
     def __init__(self, image, foot):
         self.image, self.foot = image, np.array(foot)
+
+    def span(self, place, size):
+        """The columns that it covers when pressed there."""
+        left = round(to_pixels(*place)[0] - self.foot[0] * size)
+        return left, left + round(self.image.width * size)
 
     def press(self, target, place, size):
         image = self.image.resize([round(side * size) for side in self.image.size], Image.LANCZOS)
@@ -64,6 +69,11 @@ class Prop:
             shape.verts[:, 2] = np.maximum(shape.verts[:, 2], 0)  # there is no floor to hide what is sunk
         self.portrait, self.shadow = _portrait(shapes), _shadow(shapes)
 
+    def beside_middle(self, place, size):
+        """Whether it stands wholly on one side of the middle, which keeps the picture it had before the sides."""
+        spans = [stamp.span(place, size) for stamp in (self.portrait, self.shadow)]
+        return max(right for _, right in spans) <= SIDE or min(left for left, _ in spans) >= SIDE + MIDDLE_SIZE[0]
+
 
 def turned(shapes, *turns):
     return [Prop(shapes, turn) for turn in turns]
@@ -75,7 +85,11 @@ class Stage:
         self._ground, self._planted = ground, []
 
     def plant(self, props, places, small=1, large=1):
-        self._planted += [(place, choice(props), uniform(small, large)) for place in places]
+        for place in places:
+            with drawing_at(place[0]):
+                prop, size = choice(props), uniform(small, large)
+            if abs(place[0]) <= REACH or prop.beside_middle(place, size):
+                self._planted.append((place, prop, size))
 
     def scatter(self, props, places, small=1, large=1, room=.7):
         """Plants only where nothing stands within `room` yet."""
@@ -92,6 +106,7 @@ class Stage:
         image = Image.fromarray((floor.clip(0, 1) * 255).astype(np.uint8))
         for place, prop, size in sorted(self._planted, key=lambda planted: -planted[0][1]):
             prop.portrait.press(image, place, size)
-        x, v = np.meshgrid(*[np.linspace(-1, 1, side, dtype='f') for side in SIZE])
+        x = ((np.arange(SIZE[0]) - SIDE) * 2 / (MIDDLE_SIZE[0] - 1) - 1).astype('f')  # the middle spans -1 to 1
+        x, v = np.meshgrid(x, np.linspace(-1, 1, SIZE[1], dtype='f'))
         rim = ramp(.6, 1.25, (x ** 4 + v ** 4) ** .25)[..., None]
         return Image.fromarray((np.asarray(image, 'f') * (1 + (rgb(dusk) - 1) * rim)).astype(np.uint8))

@@ -134,9 +134,7 @@ void MonoLongRoad::OnDestroyed() {
 
 void MonoLongRoad::PreloadBackground() {
     const auto& theme = GetRow<ThemeTableData>(BattleCore::Instance().MapEntry());
-    const SpriteRef field = AssetLoader::LoadAsset<Sprite>({AssetInfoKey::LevelAtlas, theme.BattleBg});
-    // With the mirror images beside it, for a window wider than the field.
-    for (SpriteView* view : _background->Object().FindAll<SpriteView>()) view->sprite = field;
+    _background->sprite = AssetLoader::LoadAsset<Sprite>({AssetInfoKey::LevelAtlas, theme.BattleBg});
 
     Node& number = RecycleCenter::Take({AssetInfoKey::MiscTemplates, AssetName::HudFloatingDamage});
     number.SetParent(*_views.HudRoot);
