@@ -144,6 +144,11 @@ TEST(Drawing, WhatLiesUnderAMaskShowsWhereItIsInEveryFrame) {
         EXPECT_EQ(look({-100, 100}), frame % 2 ? "k" : "r") << frame;
         EXPECT_EQ(look({400, -600}), "g") << frame;
     }
+    // At rest, it is kept, until it moves.
+    behind.position.x = 0;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(look({-100, 100}), "r") << frame;
+    behind.position.x = -2000;
+    EXPECT_EQ(look({-100, 100}), "k") << "a move after a rest, at once";
     behind.position.x = 0;
     easel.driver.Find("Mask")->Get<Image>().color = {0, 0, 0, 1};
     EXPECT_EQ(look({-100, 100}), "k") << "the mask's colour, at once";

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -15,13 +16,6 @@ namespace {
 constexpr int kBytesPerPixel = sizeof(Picture::Pixel);
 
 bool IsOpaque(Picture::Pixel pixel) { return pixel.a == 255; }
-
-/// Lays `source` over the target `weight` parts in one, which keeps the target the mean of all that it has had.
-void Mix(SDL_Renderer* renderer, SDL_Texture* source, const SDL_FRect& where, int weight) {
-    SDL_SetTextureBlendMode(source, weight == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(source, static_cast<Uint8>(255 / weight));
-    SDL_RenderCopyF(renderer, source, nullptr, &where);
-}
 
 SDL_Rect ToPixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -65,7 +59,10 @@ void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect&
     if (!target && mask != passes.rend())
         return DrawMasked({passes.begin(), mask.base()}, {mask.base(), passes.end()}, viewport);
 
-    if (!target) _layer.Forget();
+    if (!target) {
+        _under.Forget();
+        _layer.Forget();
+    }
     DrawPasses(passes, target ? CopyOf(*target, 0) : nullptr, viewport);
     if (target) _copies[target->weak_from_this()].stamp = ++_lastStamp;
 }
@@ -75,6 +72,7 @@ void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect&
 // popup has kept still a few frames is laid over that from the kept layer.
 void Device::DrawMasked(std::span<const Pass> under, std::span<const Pass> over, const SDL_Rect& viewport) {
     if (std::ranges::any_of(over, [](const Pass& pass) { return pass.blur > 0; })) {
+        _under.Forget();
         _layer.Forget();
         return DrawPasses(over, nullptr, viewport);
     }
@@ -87,7 +85,24 @@ void Device::DrawMasked(std::span<const Pass> under, std::span<const Pass> over,
     const std::span<const Piece> all(pieces);
     if (run.due) DrawLayer(all.subspan(run.first, run.end - run.first), size);
 
-    DrawPasses(under, nullptr, viewport, HiddenBy(pieces));
+    const SDL_Rect hidden = HiddenBy(pieces);
+    std::vector<std::uint64_t> underStamps;
+    for (const Pass& pass : under) std::ranges::copy(StampsOf(pass), std::back_inserter(underStamps));
+    const KeptUnder::Use use = _under.Next(under, std::move(underStamps), hidden, size);
+    if (use.due) {
+        Fit(_under.picture, size);
+        _upsideDown = _targetsUpsideDown ? size.y : 0;
+        DrawPasses(under, _under.picture.get(), {0, 0, size.x, size.y}, hidden);
+        _upsideDown = 0;
+    }
+    if (use.shown) {
+        Aim(nullptr);
+        SDL_RenderSetViewport(Sdl(), &viewport);
+        SDL_SetTextureBlendMode(_under.picture.get(), SDL_BLENDMODE_NONE);
+        Copy(_under.picture.get(), size, Around({0, 0, size.x, size.y}, hidden), _targetsUpsideDown);
+    } else {
+        DrawPasses(under, nullptr, viewport, hidden);
+    }
     for (const Piece& piece : all.first(run.first)) DrawBatch(piece.batch->brush, piece.vertices);
     SDL_RenderSetClipRect(Sdl(), nullptr);
     if (run.end > run.first) LayOver(size);
@@ -167,7 +182,9 @@ void Device::DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const
                         const SDL_Rect& hidden) {
     // A blurred pass is opaque, so nothing before the last one shows.
     const auto blurred = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.blur > 0; });
+    const int upsideDown = std::exchange(_upsideDown, 0);
     SDL_Texture* backdrop = blurred != passes.rend() ? DrawBlurred(*blurred) : nullptr;
+    _upsideDown = upsideDown;
     Aim(target);
     SDL_RenderSetViewport(Sdl(), &viewport);
     const SDL_Point size{viewport.w, viewport.h};
@@ -345,8 +362,9 @@ std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
     return stamps;
 }
 
-// Each pass averages the picture with four copies of it that are moved diagonally, further every time. A few such
-// passes come close to a Gaussian.
+// The view is drawn, read back, halved and blurred by the processor, which costs far less than blending copies of it
+// over each other, and the same whether or not the renderer has a graphics card behind it. Each pass of the blur
+// spreads it as much as averaging the picture with four copies moved diagonally, further every time, would.
 SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     std::vector<std::uint64_t> stamps = StampsOf(pass);
     if (SDL_Texture* kept = _keptBlur.Find(pass, stamps)) return kept;
@@ -354,23 +372,25 @@ SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     const SDL_Rect size = ToPixels({{}, pass.size});
     if (!_unblurred) {
         _unblurred = Create(size.w, size.h, SDL_TEXTUREACCESS_TARGET);
-        for (DeviceTexture& texture : _blurred) texture = Create(size.w / 2, size.h / 2, SDL_TEXTUREACCESS_TARGET);
+        _blurred = Create((size.w + 1) / 2, (size.h + 1) / 2, SDL_TEXTUREACCESS_STATIC);
+        SDL_SetTextureBlendMode(_blurred.get(), SDL_BLENDMODE_NONE);
     }
     Aim(_unblurred.get());
     DrawBatches(pass);
+    Picture drawn{size.w, size.h, std::vector<Picture::Pixel>(static_cast<std::size_t>(size.w) * size.h)};
+    SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), size.w * kBytesPerPixel);
+    SDL_SetRenderTarget(Sdl(), nullptr);
 
-    SDL_Texture* source = _unblurred.get();
+    Picture half = Halved(drawn);
+    float variance = 0;
     for (int i = 0; i < pass.blur; ++i) {
-        SDL_Texture* target = _blurred[i % 2].get();
-        Aim(target);
-        const float reach = 0.5f + 0.3f * i;
-        int weight = 0;
-        for (const Vec2 way : {Vec2{0, 0}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}})
-            Mix(Sdl(), source, {way.x * reach, way.y * reach, pass.size.x / 2, pass.size.y / 2}, ++weight);
-        source = target;
+        const float reach = 0.5f + 0.3f * static_cast<float>(i);
+        variance += 0.8f * reach * reach + 0.2f;
     }
-    _keptBlur.Keep(pass, std::move(stamps), source);
-    return source;
+    Blur(half, std::sqrt(variance));
+    SDL_UpdateTexture(_blurred.get(), nullptr, half.pixels.data(), half.width * kBytesPerPixel);
+    _keptBlur.Keep(pass, std::move(stamps), _blurred.get());
+    return _blurred.get();
 }
 
 }  // namespace plinth::engine

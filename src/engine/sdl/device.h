@@ -70,10 +70,11 @@ private:
     Detail _detail = Detail::Full;
     std::uint64_t _lastStamp = 0;
     std::vector<int> _indices;
-    /// What is to be blurred, and the two of half its size that the passes go back and forth between.
+    /// What is to be blurred, and the blurred picture of half its size.
     DeviceTexture _unblurred;
-    std::array<DeviceTexture, 2> _blurred;
+    DeviceTexture _blurred;
     KeptBlur _keptBlur;
+    KeptUnder _under;
     KeptLayer _layer;
     /// Whether the renderer can lay the layer over as it is drawn: not every one blends premultiplied colours.
     bool _layerBlends = false;

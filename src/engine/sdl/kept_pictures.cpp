@@ -40,6 +40,32 @@ void KeptBlur::Keep(const Pass& pass, std::vector<std::uint64_t> stamps, SDL_Tex
     _blurred = blurred;
 }
 
+KeptUnder::Use KeptUnder::Next(std::span<const Pass> under, std::vector<std::uint64_t> stamps, const SDL_Rect& hidden,
+                               SDL_Point size) {
+    const bool same = _size.x == size.x && _size.y == size.y && SDL_RectEquals(&_hidden, &hidden) &&
+                      _stamps == stamps && std::ranges::equal(under, _passes, IsSame);
+    if (!same) {
+        _passes.assign(under.begin(), under.end());
+        _stamps = std::move(stamps);
+        _hidden = hidden;
+        _size = size;
+        _steadyFrames = 1;
+        _kept = false;
+        return {};
+    }
+    if (_kept) return {.shown = true};
+    if (++_steadyFrames < kSteadyFramesBeforeKeeping) return {};
+    _kept = true;
+    return {.shown = true, .due = true};
+}
+
+void KeptUnder::Forget() {
+    _passes.clear();
+    _stamps.clear();
+    _steadyFrames = 0;
+    _kept = false;
+}
+
 KeptLayer::Run KeptLayer::Next(std::span<const Pass> over, std::vector<std::uint64_t> stamps, SDL_Point size,
                                bool keepsAddedLight) {
     const std::vector<Piece> pieces = Piece::Of(over);

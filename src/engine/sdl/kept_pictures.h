@@ -17,6 +17,9 @@ namespace plinth::engine {
 
 using DeviceTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
+/// Enough to tell what is at rest from what moves now and then.
+constexpr int kSteadyFramesBeforeKeeping = 2;
+
 /// A batch of a pass, with its vertices.
 struct Piece {
     static std::vector<Piece> Of(std::span<const Pass> passes);
@@ -42,6 +45,31 @@ private:
     SDL_Texture* _blurred = nullptr;
 };
 
+/// What lies under a mask, kept once it has drawn the same for a few frames, beside the same hidden part, and shown
+/// from then on for as long as it does. What moves beneath a popup, moves in every frame; what does not, costs nothing.
+class KeptUnder {
+public:
+    /// Whether the picture is to be shown, and whether it must be drawn first.
+    struct Use {
+        bool shown = false;
+        bool due = false;
+    };
+
+    /// Of the passes under the mask in this frame, with the stamps of their surfaces, and the pixels left undrawn.
+    Use Next(std::span<const Pass> under, std::vector<std::uint64_t> stamps, const SDL_Rect& hidden, SDL_Point size);
+    void Forget();
+
+    DeviceTexture picture;
+
+private:
+    std::vector<Pass> _passes;
+    std::vector<std::uint64_t> _stamps;
+    SDL_Rect _hidden{};
+    SDL_Point _size{};
+    int _steadyFrames = 0;
+    bool _kept = false;
+};
+
 /// Of what lies over a mask, a run of batches that has shown the same for a few frames, kept as a layer that holds how
 /// much of each pixel it covers. What lies under the mask is drawn anew every frame, and the layer is laid over it
 /// with the batches before and after the run, which may move, as light turning behind a reward does.
@@ -53,9 +81,6 @@ public:
         std::size_t end = 0;
         bool due = false;
     };
-
-    /// Enough to tell what is at rest from what moves now and then.
-    static constexpr int kSteadyFramesBeforeKeeping = 2;
 
     /// Of the batches over the mask in this frame, with the stamps of their surfaces, batch by batch. Added light may
     /// be kept only where the layer is laid over with its colours as they are, already multiplied by its cover.
