@@ -89,13 +89,17 @@ void HomeUnderPopup(benchmark::State& state) {
     std::vector<double> underPopup;
     int homeChanges = 0;
     int coveredChanges = 0;
+    int clearChanges = 0;
     for ([[maybe_unused]] auto pass : state) {
         for (int round = 0; round < kRounds; ++round) {
             time(bareHome);
-            const float share = figures::ShareAbove(OpenPopup(menu));
+            const figures::Rows share = figures::Above(OpenPopup(menu));
             home.game.Wait(1);
             time(underPopup);
-            if (round == 0) coveredChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
+            if (round == 0) {
+                coveredChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
+                clearChanges = figures::FramesChangedUnderClearMask(home.game, share, kSeenFrames, frame);
+            }
             MonoPopupRoot::Instance().PopSubPanel();
             home.game.Wait(1);
             if (round == 0) homeChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
@@ -107,6 +111,7 @@ void HomeUnderPopup(benchmark::State& state) {
     state.counters["under_popup_p99_ms"] = figures::Percentile99(underPopup);
     state.counters["p99_popup_to_home"] = figures::Percentile99(underPopup) / figures::Percentile99(bareHome);
     state.counters["rows_above_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_above_panel_changed_frames_mask_clear"] = clearChanges;
     state.counters["rows_above_panel_changed_frames_on_home"] = homeChanges;
     state.SetLabel(
         fmt::format("{}{}; target: 1.2 at most from popup to home, and what lies above the panel changing in "

@@ -111,7 +111,7 @@ void BattleFrames(benchmark::State& state) {
 BENCHMARK(BattleFrames)->Iterations(5)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Two seconds of a match, then two of the victory over it, whose rays turn and whose stars twinkle all the while.
-/// Then, over three seconds of the victory, in how many frames the match changes above its panel.
+/// Then, over three seconds of the victory, in how many frames the match changes below its panel.
 void VictoryFrames(benchmark::State& state) {
     const LogCapture quiet;
     const TemporaryFolder folder;
@@ -124,6 +124,7 @@ void VictoryFrames(benchmark::State& state) {
     FrameTimes fighting;
     FrameTimes underPopup;
     int coveredChanges = -1;
+    int clearChanges = 0;
     for ([[maybe_unused]] auto pass : state) {
         game.Tap("GameModesPanel/Match");
         game.WaitUntil([&] { return game.Sees("PromptPanel"); });
@@ -137,18 +138,20 @@ void VictoryFrames(benchmark::State& state) {
         Warm(game);
         for (int frame = 0; frame < 120; ++frame) underPopup.Play(game);
         if (coveredChanges < 0) {
-            const float share = figures::ShareAbove(game.Get("BattleResult/Rays"), 0.01f);
+            const figures::Rows share = figures::Below(game.Get("BattleResult"));
             FrameTimes untimed;
             coveredChanges = figures::FramesChanged(game.TheWindow(), share, 180, [&] { untimed.Play(game); });
+            clearChanges = figures::FramesChangedUnderClearMask(game, share, 180, [&] { untimed.Play(game); });
         }
         game.Tap("BattleResult/ExitButton");
         game.WaitForScene(SceneName::Home);
     }
 
     CountUnderPopup(state, fighting, underPopup);
-    state.counters["rows_above_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_below_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_below_panel_changed_frames_mask_clear"] = clearChanges;
     state.SetLabel(
-        "target: 1.2 at most from popup to fighting, and what lies above the panel changing in most of 180 "
+        "target: 1.2 at most from popup to fighting, and what lies below the panel changing in most of 180 "
         "frames");
 }
 BENCHMARK(VictoryFrames)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
