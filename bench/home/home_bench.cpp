@@ -13,6 +13,7 @@
 #include "data/model/game_data.h"
 #include "data/rules/collection_rules.h"
 #include "engine/ui/scroll_view.h"
+#include "frame_figures.h"
 #include "play/fixture/running_game.h"
 #include "screen/framework/mono_popup_root.h"
 #include "screen/framework/popup.h"
@@ -52,10 +53,14 @@ BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTim
 
 constexpr std::string_view kMenus[] = {AssetName::ShopPopup, AssetName::GameOptionsPopup, AssetName::HandbookPopup};
 
-/// The processor time of a frame under a menu, against that of the bare home screen in the same run: with the menu at
-/// rest, and with the handbook's list running to and fro under a finger, which draws it anew every frame.
+/// The processor time of frames under a menu, against that of the bare home screen in the same run: with the menu at
+/// rest, and with the handbook's list running to and fro under a finger, which draws it anew every frame. Then, over
+/// three seconds, in how many frames the home screen changes above the menu's panel, with the menu and without.
 void HomeUnderPopup(benchmark::State& state) {
     constexpr int kFrames = 200;
+    constexpr int kRounds = 3;
+    constexpr int kSeenFrames = 180;
+    constexpr int kWarmFrames = 5;
     const bool scrolling = state.range() == std::ssize(kMenus);
     const std::string_view menu = scrolling ? AssetName::HandbookPopup : kMenus[state.range()];
     AtHome home;
@@ -70,27 +75,48 @@ void HomeUnderPopup(benchmark::State& state) {
             home.Frame();
         }
     };
-    const auto meanFrame = [&] {
-        frame();
-        const double start = bare::ProcessorMilliseconds();
-        for (int i = 0; i < kFrames; ++i) frame();
-        return (bare::ProcessorMilliseconds() - start) / kFrames;
+    // The driver draws no frame while it waits.
+    const auto time = [&](std::vector<double>& samples) {
+        for (int i = 0; i < kWarmFrames; ++i) frame();
+        for (int i = 0; i < kFrames; ++i) {
+            const double start = bare::ProcessorMilliseconds();
+            frame();
+            samples.push_back(bare::ProcessorMilliseconds() - start);
+        }
     };
 
-    double bareHome = 0;
-    double underPopup = 0;
+    std::vector<double> bareHome;
+    std::vector<double> underPopup;
+    int homeChanges = 0;
+    int coveredChanges = 0;
+    int clearChanges = 0;
     for ([[maybe_unused]] auto pass : state) {
-        bareHome = meanFrame();
-        OpenPopup(menu);
-        home.game.Wait(1);
-        underPopup = meanFrame();
-        MonoPopupRoot::Instance().PopSubPanel();
-        home.game.Wait(1);
+        for (int round = 0; round < kRounds; ++round) {
+            time(bareHome);
+            const figures::Rows share = figures::Above(OpenPopup(menu));
+            home.game.Wait(1);
+            time(underPopup);
+            if (round == 0) {
+                coveredChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
+                clearChanges = figures::FramesChangedUnderClearMask(home.game, share, kSeenFrames, frame);
+            }
+            MonoPopupRoot::Instance().PopSubPanel();
+            home.game.Wait(1);
+            if (round == 0) homeChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
+        }
     }
-    state.counters["home_processor_ms"] = bareHome;
-    state.counters["under_popup_processor_ms"] = underPopup;
-    state.counters["popup_to_home"] = underPopup / bareHome;
-    state.SetLabel(fmt::format("{}{}; target: 1.2 at most from popup to home", menu, scrolling ? " scrolling" : ""));
+    state.counters["home_processor_ms"] = figures::Mean(bareHome);
+    state.counters["under_popup_processor_ms"] = figures::Mean(underPopup);
+    state.counters["home_p99_ms"] = figures::Percentile99(bareHome);
+    state.counters["under_popup_p99_ms"] = figures::Percentile99(underPopup);
+    state.counters["p99_popup_to_home"] = figures::Percentile99(underPopup) / figures::Percentile99(bareHome);
+    state.counters["rows_above_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_above_panel_changed_frames_mask_clear"] = clearChanges;
+    state.counters["rows_above_panel_changed_frames_on_home"] = homeChanges;
+    state.SetLabel(
+        fmt::format("{}{}; target: 1.2 at most from popup to home, and what lies above the panel changing in "
+                    "as many of 180 frames as on home",
+                    menu, scrolling ? " scrolling" : ""));
 }
 BENCHMARK(HomeUnderPopup)->DenseRange(0, std::size(kMenus))->Iterations(1)->Unit(benchmark::kSecond);
 

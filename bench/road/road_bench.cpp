@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +10,7 @@
 #include "core/settings/names.h"
 #include "data/model/game_data.h"
 #include "engine/render/texture.h"
+#include "frame_figures.h"
 #include "play/fixture/parade.h"
 #include "play/fixture/running_game.h"
 #include "screen/framework/mono_popup_root.h"
@@ -25,15 +24,6 @@ using WallClock = std::chrono::steady_clock;
 
 double MillisecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-}
-
-double Percentile99(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples.at(samples.size() * 99 / 100);
-}
-
-double Mean(const std::vector<double>& samples) {
-    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 /// The times of frames, taken apart where the engine hands its passes to the device.
@@ -58,6 +48,24 @@ struct FrameTimes {
     /// Of all threads, the graphics driver's included.
     std::vector<double> processor;
 };
+
+/// The processor time of frames under a popup beside that of the fighting that it covers, on average and at the 99th
+/// percentile.
+void CountUnderPopup(benchmark::State& state, const FrameTimes& fighting, const FrameTimes& underPopup) {
+    state.counters["fighting_processor_ms"] = figures::Mean(fighting.processor);
+    state.counters["under_popup_processor_ms"] = figures::Mean(underPopup.processor);
+    state.counters["popup_to_fighting"] = figures::Mean(underPopup.processor) / figures::Mean(fighting.processor);
+    state.counters["fighting_processor_p99_ms"] = figures::Percentile99(fighting.processor);
+    state.counters["under_popup_processor_p99_ms"] = figures::Percentile99(underPopup.processor);
+    state.counters["p99_popup_to_fighting"] =
+        figures::Percentile99(underPopup.processor) / figures::Percentile99(fighting.processor);
+}
+
+/// The driver draws no frame while it waits: a few are drawn before those that are timed.
+void Warm(RunningGame& game) {
+    FrameTimes untimed;
+    for (int frame = 0; frame < 5; ++frame) untimed.Play(game);
+}
 
 /// Ten troops against ten under a held finger, from the tap to the decision, once on each battlefield, and two
 /// seconds of the result over the blurred battlefield.
@@ -84,18 +92,17 @@ void BattleFrames(benchmark::State& state) {
         lateDecodings += engine::Texture::DecodingsBegun() - decodingsAtStart;
 
         game.WaitUntil([&] { return game.Sees("BattleResult"); });
+        Warm(game);
         for (int frame = 0; frame < 120; ++frame) underPopup.Play(game);
         game.Tap("BattleResult/ExitButton");
         game.WaitForScene(SceneName::Home);
     }
 
     state.counters["frames"] = static_cast<double>(fighting.whole.size());
-    state.counters["frame_p99_ms"] = Percentile99(fighting.whole);
-    state.counters["before_drawing_p99_ms"] = Percentile99(fighting.beforeDrawing);
+    state.counters["frame_p99_ms"] = figures::Percentile99(fighting.whole);
+    state.counters["before_drawing_p99_ms"] = figures::Percentile99(fighting.beforeDrawing);
     state.counters["decoded_late"] = lateDecodings;
-    state.counters["fighting_processor_ms"] = Mean(fighting.processor);
-    state.counters["under_popup_processor_ms"] = Mean(underPopup.processor);
-    state.counters["popup_to_fighting"] = Mean(underPopup.processor) / Mean(fighting.processor);
+    CountUnderPopup(state, fighting, underPopup);
     state.counters["bare_400_quads_processor_ms"] = bare::QuadsFrameMilliseconds(300);
     state.SetLabel(
         "target: 16.7 ms and 3 ms at most, no picture decoded once the round has started, and 1.2 at most from popup "
@@ -104,6 +111,7 @@ void BattleFrames(benchmark::State& state) {
 BENCHMARK(BattleFrames)->Iterations(5)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Two seconds of a match, then two of the victory over it, whose rays turn and whose stars twinkle all the while.
+/// Then, over three seconds of the victory, in how many frames the match changes below its panel.
 void VictoryFrames(benchmark::State& state) {
     const LogCapture quiet;
     const TemporaryFolder folder;
@@ -115,6 +123,8 @@ void VictoryFrames(benchmark::State& state) {
 
     FrameTimes fighting;
     FrameTimes underPopup;
+    int coveredChanges = -1;
+    int clearChanges = 0;
     for ([[maybe_unused]] auto pass : state) {
         game.Tap("GameModesPanel/Match");
         game.WaitUntil([&] { return game.Sees("PromptPanel"); });
@@ -125,15 +135,24 @@ void VictoryFrames(benchmark::State& state) {
         BattleObject::Instance().Units()[1]->SetHealth(0);
         game.WaitUntil([&] { return game.Sees("WinOrLose"); }, 120);
         game.Wait(1);
+        Warm(game);
         for (int frame = 0; frame < 120; ++frame) underPopup.Play(game);
+        if (coveredChanges < 0) {
+            const figures::Rows share = figures::Below(game.Get("BattleResult"));
+            FrameTimes untimed;
+            coveredChanges = figures::FramesChanged(game.TheWindow(), share, 180, [&] { untimed.Play(game); });
+            clearChanges = figures::FramesChangedUnderClearMask(game, share, 180, [&] { untimed.Play(game); });
+        }
         game.Tap("BattleResult/ExitButton");
         game.WaitForScene(SceneName::Home);
     }
 
-    state.counters["fighting_processor_ms"] = Mean(fighting.processor);
-    state.counters["under_popup_processor_ms"] = Mean(underPopup.processor);
-    state.counters["popup_to_fighting"] = Mean(underPopup.processor) / Mean(fighting.processor);
-    state.SetLabel("target: 1.2 at most from popup to fighting");
+    CountUnderPopup(state, fighting, underPopup);
+    state.counters["rows_below_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_below_panel_changed_frames_mask_clear"] = clearChanges;
+    state.SetLabel(
+        "target: 1.2 at most from popup to fighting, and what lies below the panel changing in most of 180 "
+        "frames");
 }
 BENCHMARK(VictoryFrames)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
@@ -124,10 +126,9 @@ TEST(Drawing, AnImageCoversOrFitsItsNodeWithoutChangingShape) {
     EXPECT_EQ(Easel("/A: {size: [400, 600], Image: {sprite: Quarters, fit: contain}}").Read(points), "kkkr");
 }
 
-TEST(Drawing, WhatLiesUnderAMaskIsKeptUntilItReallyChangesOrIsDue) {
+TEST(Drawing, WhatLiesUnderAMaskShowsWhereItIsInEveryFrame) {
     Easel easel(R"(
         /Behind: {size: 400, Image: {sprite: Quarters}}
-        /Label: {at: [0, 600], size: [400, 100], Text: {text: one, size: 60}}
         /Mask: {size: [1152, 2048], Image: {color: "#00000000"}, Backdrop: }
         /Over: {at: [400, -600], size: 200, Image: {color: [0, 1, 0]}})");
     Node& behind = *easel.driver.Find("Behind");
@@ -135,32 +136,24 @@ TEST(Drawing, WhatLiesUnderAMaskIsKeptUntilItReallyChangesOrIsDue) {
         easel.picture = easel.driver.Look();
         return easel.Read({point});
     };
-    const auto swing = [&] { behind.position.x = behind.position.x == 0 ? -2000 : 0; };
     ASSERT_EQ(easel.Read({{-100, 100}}), "r");
 
-    swing();
-    EXPECT_EQ(look({-100, 100}), "r") << "a move beneath waits for the refresh";
-    easel.driver.Wait(Backdrop::kRefreshPeriod);
-    EXPECT_EQ(look({-100, 100}), "k");
-
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"a text", [&] { easel.driver.Find("Label")->Get<Text>().SetText("two"); }},
-        {"the mask's colour", [&] { easel.driver.Find("Mask")->Get<Image>().color.a = 0.01f; }},
-    };
-    for (const auto& [what, change] : changes) {
-        const std::string shown = look({-100, 100});
-        swing();
-        EXPECT_EQ(look({-100, 100}), shown) << "before " << what;
-        change();
-        EXPECT_NE(look({-100, 100}), shown) << what << " is drawn again at once, with all beneath";
+    // With what is over the mask at rest, and so shown from the kept layer.
+    for (int frame = 0; frame < 6; ++frame) {
+        behind.position.x = frame % 2 ? -2000 : 0;
+        EXPECT_EQ(look({-100, 100}), frame % 2 ? "k" : "r") << frame;
+        EXPECT_EQ(look({400, -600}), "g") << frame;
     }
-
-    // What is over the mask, and all once it is gone, is drawn as it is.
-    easel.driver.Find("Over")->position.x = -400;
-    EXPECT_EQ(look({-400, -600}), "g");
+    // At rest, it is kept, until it moves.
+    behind.position.x = 0;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(look({-100, 100}), "r") << frame;
+    behind.position.x = -2000;
+    EXPECT_EQ(look({-100, 100}), "k") << "a move after a rest, at once";
+    behind.position.x = 0;
+    easel.driver.Find("Mask")->Get<Image>().color = {0, 0, 0, 1};
+    EXPECT_EQ(look({-100, 100}), "k") << "the mask's colour, at once";
     easel.driver.Find("Mask")->Hide();
-    swing();
-    EXPECT_EQ(look({-100, 100}), behind.position.x == 0 ? "r" : "k");
+    EXPECT_EQ(look({-100, 100}), "r");
 }
 
 TEST(Drawing, OnlyWhatAnOpaquePanelCoversWholeGoesUndrawnBeneathIt) {
@@ -184,7 +177,18 @@ TEST(Drawing, OnlyWhatAnOpaquePanelCoversWholeGoesUndrawnBeneathIt) {
     for (const auto& [panel, points, colours] : cases) EXPECT_EQ(Easel(beneath + panel).Read(points), colours) << panel;
 }
 
-TEST(Drawing, APopupIsShownFromAKeptPictureOnlyAsFarAsItKeepsStill) {
+/// Of a renderer that blends colours already multiplied by their cover, and of one that does not.
+class OnEachRenderer : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (*GetParam()) setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+    }
+    void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawing, OnEachRenderer, testing::Values("", "software"));
+
+TEST_P(OnEachRenderer, APopupIsShownFromAKeptLayerOnlyAsFarAsItKeepsStill) {
     Easel easel(R"(
         /Mask: {size: [1152, 2048], Image: {color: "#000000"}, Backdrop: }
         /Still: {at: [-300, 600], size: 200, Image: {sprite: Quarters}}
@@ -214,7 +218,7 @@ TEST(Drawing, APopupIsShownFromAKeptPictureOnlyAsFarAsItKeepsStill) {
     EXPECT_EQ(draw(1, false), "rbk");
 }
 
-TEST(Drawing, WhatKeepsStillOverSomethingThatChangesIsLaidOverItAsItWouldBeDrawn) {
+TEST_P(OnEachRenderer, WhatKeepsStillOverSomethingThatChangesIsLaidOverItAsItWouldBeDrawn) {
     Easel easel(R"(
         /Mask: {size: [1152, 2048], Image: {color: "#000000"}, Backdrop: }
         /Changing: {size: 600, Image: {color: [1, 0, 0]}}

@@ -1,7 +1,6 @@
 #include "engine/render/drawable.h"
 
 #include "engine/scene/fields.h"
-#include "engine/scene/stage.h"
 
 namespace plinth::engine {
 
@@ -20,14 +19,6 @@ void Clip::Style(DrawState& state) const {
     const Rect own = state.toWorld(state.bounds);
     state.clip = state.clip ? state.clip->Intersection(own) : own;
 }
-
-bool Backdrop::TakeRefresh() {
-    if (_age < kRefreshPeriod) return false;
-    _age = 0;
-    return true;
-}
-
-void Backdrop::OnFrame() { _age += Stage::Current().RealFrameSeconds(); }
 
 void Visual::Describe(Fields& fields) {
     Drawable::Describe(fields);

@@ -52,22 +52,9 @@ public:
     void Style(DrawState& state) const override;
 };
 
-/// Marks a mask: what is drawn before it, and the mask itself, may be shown from a picture kept from an earlier frame
-/// while it runs. That picture is drawn again at once when what it shows really changes (its size, its texts, its
-/// plain colours), and otherwise only every kRefreshPeriod, so what merely moves behind the mask moves at a lower rate.
-class Backdrop final : public Drawable {
-public:
-    static constexpr float kRefreshPeriod = 0.5f;
-
-    /// Whether a kept picture has grown too old; if so, it counts as drawn again from now.
-    bool TakeRefresh();
-
-private:
-    void OnEnabled() override { _age = kRefreshPeriod; }
-    void OnFrame() override;
-
-    float _age = 0;
-};
+/// Marks a mask: what is drawn before it, and the mask itself, lie under what follows, and are drawn only where that
+/// leaves them seen.
+class Backdrop final : public Drawable {};
 
 /// Something to be seen.
 class Visual : public Drawable {

@@ -42,10 +42,8 @@ struct Pass {
     /// In pixels.
     Vec2 size;
     int blur = 0;
-    /// It and the passes before it lie under a mask, and may be shown as the device last drew them.
+    /// It and the passes before it lie under a mask, over which the passes after it are drawn.
     bool covered = false;
-    /// Of a covered pass: what merely moves in it is due to be drawn again.
-    bool refresh = false;
     /// Four to a quad, going round it.
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/png_reader.h"
 
@@ -56,6 +57,49 @@ Picture Halved(const Picture& picture) {
     for (int y = 0; y < half.height; ++y)
         HalveRows(Row(picture, 2 * y), Row(picture, 2 * y + 1), picture.width, &half.pixels[y * half.width]);
     return half;
+}
+
+// A box of each width in turn is moved along every row, then every column, by a running sum.
+void Blur(Picture& picture, float spread) {
+    constexpr int kBoxes = 3;
+    if (spread < 0.5f || picture.pixels.empty()) return;
+    const float variance = spread * spread;
+    int narrow = static_cast<int>(std::sqrt(12 * variance / kBoxes + 1));
+    if (narrow % 2 == 0) --narrow;
+    const float narrowBoxes =
+        (12 * variance - kBoxes * narrow * narrow - 4.0f * kBoxes * narrow - 3.0f * kBoxes) / (-4.0f * narrow - 4);
+    const int narrowCount = static_cast<int>(std::lround(narrowBoxes));
+
+    std::vector<Pixel> line;
+    const auto box = [&](Pixel* first, int count, int stride, int radius) {
+        line.resize(count);
+        for (int i = 0; i < count; ++i) line[i] = first[i * stride];
+        const auto at = [&](int i) -> const Pixel& { return line[std::clamp(i, 0, count - 1)]; };
+        const int width = 2 * radius + 1;
+        int sum[3] = {};
+        for (int i = -radius; i <= radius; ++i) {
+            sum[0] += at(i).r;
+            sum[1] += at(i).g;
+            sum[2] += at(i).b;
+        }
+        for (int i = 0; i < count; ++i) {
+            Pixel& pixel = first[i * stride];
+            pixel.r = static_cast<std::uint8_t>((sum[0] + width / 2) / width);
+            pixel.g = static_cast<std::uint8_t>((sum[1] + width / 2) / width);
+            pixel.b = static_cast<std::uint8_t>((sum[2] + width / 2) / width);
+            const Pixel& in = at(i + radius + 1);
+            const Pixel& out = at(i - radius);
+            sum[0] += in.r - out.r;
+            sum[1] += in.g - out.g;
+            sum[2] += in.b - out.b;
+        }
+    };
+    for (int pass = 0; pass < kBoxes; ++pass) {
+        const int radius = ((pass < narrowCount ? narrow : narrow + 2) - 1) / 2;
+        if (radius == 0) continue;
+        for (int y = 0; y < picture.height; ++y) box(&picture.pixels[y * picture.width], picture.width, 1, radius);
+        for (int x = 0; x < picture.width; ++x) box(&picture.pixels[x], picture.height, picture.width, radius);
+    }
 }
 
 Picture DecodePng(ByteView file, Detail detail) {

@@ -31,6 +31,10 @@ constexpr int Halvings(Detail detail) { return detail == Detail::Half ? 1 : 0; }
 /// Half as wide and high, rounded up.
 Picture Halved(const Picture& picture);
 
+/// Blurs its colours nearly as a Gaussian of that spread, in pixels, would: with three boxes across and three down,
+/// which costs the same for any spread. Beyond its edges, the picture is taken to go on as it ends.
+void Blur(Picture& picture, float spread);
+
 /// Halves as it reads, so the full picture is never in memory. Throws DataError. Any thread may call it.
 Picture DecodePng(ByteView file, Detail detail);
 

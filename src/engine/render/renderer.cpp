@@ -15,7 +15,7 @@ constexpr Vec2 kBlurredSize = kScreenSize / 4;
 std::span<const Pass> Renderer::ComposeScreen(const Node& root, Vec2 pixels, Detail detail) {
     _used = 0;
     auto items = _order.Collect(root);
-    // A pass ends with the last mask, so that the device can keep all up to it as one picture.
+    // A pass ends with the last mask, so that the device can tell what lies under it from what lies over it.
     Backdrop* mask = nullptr;
     auto covered = items.begin();
     for (auto item = items.begin(); item != items.end(); ++item) {
@@ -33,10 +33,7 @@ std::span<const Pass> Renderer::ComposeScreen(const Node& root, Vec2 pixels, Det
                 std::ranges::upper_bound(items, (*end)->state.layer, {}, [](auto* item) { return item->state.layer; });
         if (mask && items.begin() < covered && covered < end) end = covered;
         AddPass({items.begin(), end}, camera, pixels, Screen::Size(), detail);
-        if (mask && end == covered) {
-            _passes[_used - 1].covered = true;
-            _passes[_used - 1].refresh = mask->TakeRefresh();
-        }
+        if (mask && end == covered) _passes[_used - 1].covered = true;
         items = {end, items.end()};
     }
     return std::span(_passes).first(_used);
@@ -57,7 +54,7 @@ void Renderer::AddPass(std::span<const DrawOrder::Item* const> items, const Came
     if (_used == _passes.size()) _passes.emplace_back();
     Pass& pass = _passes[_used++];
     pass.blur = camera ? camera->blur : 0;
-    pass.covered = pass.refresh = false;
+    pass.covered = false;
     pass.size = pass.blur > 0 ? kBlurredSize : pixels;
     pass.vertices.clear();
     pass.batches.clear();

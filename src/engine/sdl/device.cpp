@@ -1,11 +1,12 @@
 #include "engine/sdl/device.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -16,17 +17,26 @@ constexpr int kBytesPerPixel = sizeof(Picture::Pixel);
 
 bool IsOpaque(Picture::Pixel pixel) { return pixel.a == 255; }
 
-/// Lays `source` over the target `weight` parts in one, which keeps the target the mean of all that it has had.
-void Mix(SDL_Renderer* renderer, SDL_Texture* source, const SDL_FRect& where, int weight) {
-    SDL_SetTextureBlendMode(source, weight == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(source, static_cast<Uint8>(255 / weight));
-    SDL_RenderCopyF(renderer, source, nullptr, &where);
-}
-
 SDL_Rect ToPixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
             round(rect.max.y) - round(rect.min.y)};
+}
+
+/// The parts of `area` outside `hole`: all of it, or up to four strips round the hole.
+std::vector<SDL_Rect> Around(const SDL_Rect& area, const SDL_Rect& hole) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&area, &hole, &inside)) return {area};
+    const SDL_Rect strips[] = {
+        {area.x, area.y, area.w, inside.y - area.y},
+        {area.x, inside.y + inside.h, area.w, area.y + area.h - inside.y - inside.h},
+        {area.x, inside.y, inside.x - area.x, inside.h},
+        {inside.x + inside.w, inside.y, area.x + area.w - inside.x - inside.w, inside.h},
+    };
+    std::vector<SDL_Rect> around;
+    for (const SDL_Rect& strip : strips)
+        if (!SDL_RectEmpty(&strip)) around.push_back(strip);
+    return around;
 }
 
 }  // namespace
@@ -35,6 +45,10 @@ Device::Device(SDL_Window* window, bool waitForDisplay)
     : _renderer(SDL_CreateRenderer(window, -1,
                                    SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0))) {
     if (!_renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(Sdl(), &info);
+    _targetsUpsideDown = std::string_view(info.name).starts_with("opengl");
+    _layerBlends = SDL_SetTextureBlendMode(Create(1, 1, SDL_TEXTUREACCESS_TARGET).get(), kPremultiplied) == 0;
 }
 
 void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect& viewport, Detail detail) {
@@ -42,113 +56,105 @@ void Device::Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect&
     std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
 
     const auto mask = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.covered; });
-    if (!target && mask != passes.rend()) {
-        SDL_Texture* covered = DrawCovered({passes.begin(), mask.base()}, viewport);
-        return DrawOver({mask.base(), passes.end()}, covered, viewport);
-    }
+    if (!target && mask != passes.rend())
+        return DrawMasked({passes.begin(), mask.base()}, {mask.base(), passes.end()}, viewport);
 
-    _coveredShows.clear();
-    if (!target) _keptOver = {};
-    DrawPasses(passes, target ? CopyOf(*target, 0) : nullptr, viewport, nullptr);
+    if (!target) {
+        _under.Forget();
+        _layer.Forget();
+    }
+    DrawPasses(passes, target ? CopyOf(*target, 0) : nullptr, viewport);
     if (target) _copies[target->weak_from_this()].stamp = ++_lastStamp;
 }
 
-// A popup keeps still far more often than not, or moves only in part, as a list does under a finger. What has kept
-// still a few frames, from the first batch on, is drawn with all beneath it into a picture, and shown from that for as
-// long as it keeps still; the rest is drawn over it.
-void Device::DrawOver(std::span<const Pass> over, SDL_Texture* covered, const SDL_Rect& viewport) {
+// A popup keeps still far more often than not, or moves only in part, as a list does under a finger or light turning
+// behind a reward. What lies under its mask is drawn every frame, but for what its opaque panel covers, and what of the
+// popup has kept still a few frames is laid over that from the kept layer.
+void Device::DrawMasked(std::span<const Pass> under, std::span<const Pass> over, const SDL_Rect& viewport) {
     if (std::ranges::any_of(over, [](const Pass& pass) { return pass.blur > 0; })) {
-        _keptOver = {};
-        return DrawPasses(over, nullptr, viewport, covered);
+        _under.Forget();
+        _layer.Forget();
+        return DrawPasses(over, nullptr, viewport);
     }
 
-    const std::vector<Piece> pieces = PiecesOf(over);
-    std::vector<std::uint64_t> stamps{_coveredStamp};
+    const std::vector<Piece> pieces = Piece::Of(over);
+    std::vector<std::uint64_t> stamps;
     for (const Pass& pass : over) std::ranges::copy(StampsOf(pass), std::back_inserter(stamps));
     const SDL_Point size{viewport.w, viewport.h};
+    const KeptLayer::Run run = _layer.Next(over, std::move(stamps), size, _layerBlends);
+    const std::span<const Piece> all(pieces);
+    if (run.due) DrawLayer(all.subspan(run.first, run.end - run.first), size);
 
-    KeptOver& kept = _keptOver;
-    const std::vector<Piece> before = PiecesOf(kept.passes);
-    std::size_t same = 0;
-    if (kept.size.x == size.x && kept.size.y == size.y && !kept.stamps.empty() && kept.stamps[0] == stamps[0]) {
-        while (same < pieces.size() && same < before.size() && kept.stamps[same + 1] == stamps[same + 1] &&
-               IsSame(pieces[same], before[same]))
-            ++same;
-    }
-    const bool allSame = same == pieces.size() && same == before.size() && kept.stamps.size() == stamps.size();
-    std::size_t wanted = std::min(kept.pictured, same);
-    if (same <= kept.pictured) {
-        kept.steady = {};
-    } else if (kept.steady.Saw(0, same)) {
-        wanted = same;
-    }
-    if (wanted != kept.pictured && wanted > 0) {
-        Fit(_over, size);
-        _upsideDown = size.y;
-        DrawPieces(std::span(pieces).first(wanted), _over.get(), {0, 0, size.x, size.y}, covered);
+    const SDL_Rect hidden = HiddenBy(pieces);
+    std::vector<std::uint64_t> underStamps;
+    for (const Pass& pass : under) std::ranges::copy(StampsOf(pass), std::back_inserter(underStamps));
+    const KeptUnder::Use use = _under.Next(under, std::move(underStamps), hidden, size);
+    if (use.due) {
+        Fit(_under.picture, size);
+        _upsideDown = _targetsUpsideDown ? size.y : 0;
+        DrawPasses(under, _under.picture.get(), {0, 0, size.x, size.y}, hidden);
         _upsideDown = 0;
     }
-    kept.pictured = wanted;
-    if (kept.pictured > 0) {
-        kept.layer = {};
-        DrawPieces(std::span(pieces).subspan(kept.pictured), nullptr, viewport, _over.get(), true);
-    } else if (!DrawOverLayer(pieces, before, stamps, covered, viewport)) {
-        DrawPieces(pieces, nullptr, viewport, covered);
+    if (use.shown) {
+        Aim(nullptr);
+        SDL_RenderSetViewport(Sdl(), &viewport);
+        SDL_SetTextureBlendMode(_under.picture.get(), SDL_BLENDMODE_NONE);
+        Copy(_under.picture.get(), size, Around({0, 0, size.x, size.y}, hidden), _targetsUpsideDown);
+    } else {
+        DrawPasses(under, nullptr, viewport, hidden);
     }
-
-    if (!allSame) kept.passes.assign(over.begin(), over.end());
-    kept.stamps = std::move(stamps);
-    kept.size = size;
+    for (const Piece& piece : all.first(run.first)) DrawBatch(piece.batch->brush, piece.vertices);
+    SDL_RenderSetClipRect(Sdl(), nullptr);
+    if (run.end > run.first) LayOver(size);
+    for (const Piece& piece : all.subspan(run.end)) DrawBatch(piece.batch->brush, piece.vertices);
+    SDL_RenderSetClipRect(Sdl(), nullptr);
 }
 
-// When what is drawn first changes (light turning behind a reward, say), a run of batches that keeps still over it is
-// kept instead as a layer of its own that holds how much of each pixel it covers, and is laid over what changes.
-bool Device::DrawOverLayer(std::span<const Piece> pieces, std::span<const Piece> before,
-                           const std::vector<std::uint64_t>& stamps, SDL_Texture* covered, const SDL_Rect& viewport) {
-    KeptOver& kept = _keptOver;
-    KeptLayer& layer = kept.layer;
-    const SDL_Point size{viewport.w, viewport.h};
-    // What follows the layer may come and go, as sparks do.
-    const bool aligned =
-        kept.size.x == size.x && kept.size.y == size.y && !kept.stamps.empty() && kept.stamps[0] == stamps[0];
-    const std::size_t comparable = aligned ? std::min(pieces.size(), before.size()) : 0;
-    const auto same = [&](std::size_t i) {
-        return kept.stamps[i + 1] == stamps[i + 1] && IsSame(pieces[i], before[i]);
-    };
+// Where the renderer cannot lay colours over that are already multiplied by their cover, the layer is read back and
+// divided by it: added light, which covers nothing, cannot be shown so, and is never kept there.
+void Device::DrawLayer(std::span<const Piece> run, SDL_Point size) {
+    if (Fit(_layer.drawn, size) && _layerBlends) SDL_SetTextureBlendMode(_layer.drawn.get(), kPremultiplied);
+    SDL_SetRenderTarget(Sdl(), _layer.drawn.get());
+    SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 0);
+    SDL_RenderClear(Sdl());
+    _upsideDown = _targetsUpsideDown ? size.y : 0;
+    for (const Piece& piece : run) DrawBatch(piece.batch->brush, piece.vertices);
+    _upsideDown = 0;
+    SDL_RenderSetClipRect(Sdl(), nullptr);
+    _layer.area = AreaOf(run, size);
+    _layer.opaque = HiddenBy(run);
 
-    bool valid = layer.end > layer.first && layer.end <= comparable;
-    for (std::size_t i = layer.first; valid && i < layer.end; ++i) valid = same(i);
-    if (!valid) {
-        std::size_t first = 0;
-        while (first < comparable && !same(first)) ++first;
-        std::size_t end = first;
-        while (end < comparable && same(end)) ++end;
-        layer.first = layer.end = 0;
-        if (!layer.steady.Saw(first, end)) return false;
-
-        if (Fit(_layer, size)) _layerBlends = SDL_SetTextureBlendMode(_layer.get(), kPremultiplied) == 0;
-        if (!_layerBlends) return false;
-        const std::span<const Piece> run = pieces.subspan(first, end - first);
-        SDL_SetRenderTarget(Sdl(), _layer.get());
-        SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 0);
-        SDL_RenderClear(Sdl());
-        _upsideDown = size.y;
-        for (const Piece& piece : run) DrawBatch(piece.batch->brush, piece.vertices);
-        _upsideDown = 0;
-        SDL_RenderSetClipRect(Sdl(), nullptr);
-        SDL_SetRenderTarget(Sdl(), nullptr);
-        layer = {.first = first, .end = end, .area = AreaOf(run, size)};
+    if (!_layerBlends && !SDL_RectEmpty(&_layer.area)) {
+        const SDL_Rect& area = _layer.area;
+        const SDL_Rect stored{area.x, _targetsUpsideDown ? size.y - area.y - area.h : area.y, area.w, area.h};
+        _read.resize(static_cast<std::size_t>(area.w) * area.h);
+        SDL_RenderReadPixels(Sdl(), &stored, SDL_PIXELFORMAT_RGBA32, _read.data(), area.w * kBytesPerPixel);
+        for (Picture::Pixel& pixel : _read) {
+            if (pixel.a == 255) continue;
+            const auto divided = [a = pixel.a](std::uint8_t channel) {
+                return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255, (channel * 255 + a / 2) / a));
+            };
+            pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
+        }
+        int width = 0;
+        int height = 0;
+        if (_layer.straight) SDL_QueryTexture(_layer.straight.get(), nullptr, nullptr, &width, &height);
+        if (width != size.x || height != size.y) _layer.straight = Create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(_layer.straight.get(), &stored, _read.data(), area.w * kBytesPerPixel);
     }
+    SDL_SetRenderTarget(Sdl(), nullptr);
+}
 
-    Aim(nullptr);
-    SDL_RenderSetViewport(Sdl(), &viewport);
-    DrawAround(covered, size, HiddenBy(pieces));
-    for (const Piece& piece : pieces.first(layer.first)) DrawBatch(piece.batch->brush, piece.vertices);
-    SDL_RenderSetClipRect(Sdl(), nullptr);
-    Copy(_layer.get(), size, {&layer.area, 1}, true);
-    for (const Piece& piece : pieces.subspan(layer.end)) DrawBatch(piece.batch->brush, piece.vertices);
-    SDL_RenderSetClipRect(Sdl(), nullptr);
-    return true;
+// What the layer covers whole is copied as it is, which costs far less than blending it.
+void Device::LayOver(SDL_Point size) {
+    SDL_Texture* layer = _layerBlends ? _layer.drawn.get() : _layer.straight.get();
+    SDL_Rect opaque{};
+    if (SDL_IntersectRect(&_layer.opaque, &_layer.area, &opaque)) {
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+        Copy(layer, size, {&opaque, 1}, _targetsUpsideDown);
+    }
+    SDL_SetTextureBlendMode(layer, _layerBlends ? kPremultiplied : SDL_BLENDMODE_BLEND);
+    Copy(layer, size, Around(_layer.area, opaque), _targetsUpsideDown);
 }
 
 SDL_Rect Device::AreaOf(std::span<const Piece> pieces, SDL_Point size) {
@@ -171,34 +177,34 @@ SDL_Rect Device::AreaOf(std::span<const Piece> pieces, SDL_Point size) {
     return shown;
 }
 
+// A batch that reaches into what is hidden is drawn once for each strip round it that it reaches too.
 void Device::DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const SDL_Rect& viewport,
-                        SDL_Texture* under) {
+                        const SDL_Rect& hidden) {
     // A blurred pass is opaque, so nothing before the last one shows.
     const auto blurred = std::find_if(passes.rbegin(), passes.rend(), [](const Pass& pass) { return pass.blur > 0; });
-    SDL_Texture* backdrop = blurred != passes.rend() ? DrawBlurred(*blurred) : under;
-    DrawPieces(PiecesOf({blurred.base(), passes.end()}), target, viewport, backdrop);
-}
-
-void Device::DrawPieces(std::span<const Piece> pieces, SDL_Texture* target, const SDL_Rect& viewport,
-                        SDL_Texture* under, bool underUpsideDown) {
+    const int upsideDown = std::exchange(_upsideDown, 0);
+    SDL_Texture* backdrop = blurred != passes.rend() ? DrawBlurred(*blurred) : nullptr;
+    _upsideDown = upsideDown;
     Aim(target);
     SDL_RenderSetViewport(Sdl(), &viewport);
-    if (under) DrawAround(under, {viewport.w, viewport.h}, HiddenBy(pieces), underUpsideDown);
-    for (const Piece& piece : pieces) DrawBatch(piece.batch->brush, piece.vertices);
+    const SDL_Point size{viewport.w, viewport.h};
+    const std::vector<SDL_Rect> seen = Around({0, 0, size.x, size.y}, hidden);
+    if (backdrop) {
+        SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+        Copy(backdrop, size, seen, false);
+    }
+    const bool whole = SDL_RectEmpty(&hidden);
+    for (const Piece& piece : Piece::Of({blurred.base(), passes.end()})) {
+        if (whole) {
+            DrawBatch(piece.batch->brush, piece.vertices);
+            continue;
+        }
+        const SDL_Rect area = AreaOf({&piece, 1}, size);
+        for (const SDL_Rect& part : seen)
+            if (SDL_HasIntersection(&area, &part)) DrawBatch(piece.batch->brush, piece.vertices, &part);
+    }
     SDL_RenderSetClipRect(Sdl(), nullptr);
     if (target) SDL_SetRenderTarget(Sdl(), nullptr);
-}
-
-std::vector<Device::Piece> Device::PiecesOf(std::span<const Pass> passes) {
-    std::vector<Piece> pieces;
-    for (const Pass& pass : passes) {
-        const Vertex* vertices = pass.vertices.data();
-        for (const Batch& batch : pass.batches) {
-            pieces.push_back({&pass, &batch, {vertices, batch.quads * 4}});
-            vertices += batch.quads * 4;
-        }
-    }
-    return pieces;
 }
 
 // Only quads along the axes count, and of each only the pixels that it covers whole.
@@ -225,18 +231,6 @@ SDL_Rect Device::HiddenBy(std::span<const Piece> pieces) {
     return hidden;
 }
 
-void Device::DrawAround(SDL_Texture* picture, SDL_Point size, const SDL_Rect& hidden, bool upsideDown) {
-    const SDL_Rect whole{0, 0, size.x, size.y};
-    const SDL_Rect strips[] = {
-        {0, 0, size.x, hidden.y},
-        {0, hidden.y + hidden.h, size.x, size.y - hidden.y - hidden.h},
-        {0, hidden.y, hidden.x, hidden.h},
-        {hidden.x + hidden.w, hidden.y, size.x - hidden.x - hidden.w, hidden.h},
-    };
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    Copy(picture, size, SDL_RectEmpty(&hidden) ? std::span(&whole, 1) : std::span(strips), upsideDown);
-}
-
 void Device::Copy(SDL_Texture* picture, SDL_Point size, std::span<const SDL_Rect> parts, bool upsideDown) {
     std::vector<SDL_Vertex> vertices;
     for (const SDL_Rect& strip : parts) {
@@ -257,48 +251,7 @@ void Device::Copy(SDL_Texture* picture, SDL_Point size, std::span<const SDL_Rect
     SDL_RenderGeometry(Sdl(), picture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-SDL_Texture* Device::DrawCovered(std::span<const Pass> passes, const SDL_Rect& viewport) {
-    Describe(passes, viewport, _shows);
-    if (_covered && !passes.back().refresh && _shows == _coveredShows) return _covered.get();
-
-    Fit(_covered, {viewport.w, viewport.h});
-    DrawPasses(passes, _covered.get(), {0, 0, viewport.w, viewport.h}, nullptr);
-    _coveredStamp = ++_lastStamp;
-    std::swap(_shows, _coveredShows);
-    return _covered.get();
-}
-
-// What moves, and what is cut from sheets, is left to the refresh: only the size, the texts and plain colours count.
-void Device::Describe(std::span<const Pass> passes, const SDL_Rect& viewport, std::vector<std::uint64_t>& what) const {
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    what.assign({static_cast<std::uint64_t>(viewport.w), static_cast<std::uint64_t>(viewport.h)});
-    for (const Pass& pass : passes) {
-        what.insert(what.end(), {bits(pass.size.x), bits(pass.size.y), static_cast<std::uint64_t>(pass.blur)});
-        const Vertex* vertices = pass.vertices.data();
-        for (const auto& [brush, quads] : pass.batches) {
-            const std::span<const Vertex> quadsVertices(vertices, quads * 4);
-            vertices += quads * 4;
-            Surface* surface = brush.surface;
-            if (surface && surface->TheKind() != Surface::Kind::Changing) continue;
-
-            const auto copies = surface ? _copies.find(surface->weak_from_this()) : _copies.end();
-            what.insert(what.end(), {reinterpret_cast<std::uintptr_t>(surface), quads,
-                                     copies == _copies.end() ? 0 : copies->second.stamp});
-            if (!surface) {
-                for (const Vertex& vertex : quadsVertices) {
-                    const auto [r, g, b, a] = vertex.color;
-                    what.insert(what.end(), {bits(vertex.position.x), bits(vertex.position.y),
-                                             std::uint64_t{r} << 24 | g << 16 | b << 8 | a});
-                }
-            } else {
-                for (const Vertex& vertex : quadsVertices)
-                    what.insert(what.end(), {bits(vertex.source.x), bits(vertex.source.y)});
-            }
-        }
-    }
-}
-
-Device::DeviceTexture Device::Create(int width, int height, SDL_TextureAccess access) const {
+DeviceTexture Device::Create(int width, int height, SDL_TextureAccess access) const {
     DeviceTexture texture(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, access, width, height));
     if (!texture)
         throw std::runtime_error(fmt::format("Cannot make a texture of {} x {}: {}", width, height, SDL_GetError()));
@@ -367,12 +320,14 @@ SDL_BlendMode Device::BlendModeFor(const Brush& brush, std::span<const Vertex> v
 }
 
 void Device::DrawBatches(const Pass& pass) {
-    for (const Piece& piece : PiecesOf({&pass, 1})) DrawBatch(piece.batch->brush, piece.vertices);
+    for (const Piece& piece : Piece::Of({&pass, 1})) DrawBatch(piece.batch->brush, piece.vertices);
     SDL_RenderSetClipRect(Sdl(), nullptr);
 }
 
-void Device::DrawBatch(const Brush& brush, std::span<const Vertex> vertices) {
+void Device::DrawBatch(const Brush& brush, std::span<const Vertex> vertices, const SDL_Rect* bounds) {
     if (vertices.empty()) return;
+    SDL_Rect clip = ToPixels(brush.clip);
+    if (bounds && !SDL_IntersectRect(&clip, bounds, &clip)) return;
     const std::size_t quads = vertices.size() / 4;
     for (auto first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < quads * 6; first += 4)
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -380,7 +335,6 @@ void Device::DrawBatch(const Brush& brush, std::span<const Vertex> vertices) {
     SDL_Texture* texture = brush.surface ? CopyOf(*brush.surface, brush.halvings) : nullptr;
     const SDL_BlendMode blend = BlendModeFor(brush, vertices);
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(Sdl(), blend);
-    SDL_Rect clip = ToPixels(brush.clip);
     const float* positions = &vertices.front().position.x;
     int stride = sizeof(Vertex);
     if (_upsideDown) {
@@ -408,43 +362,35 @@ std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
     return stamps;
 }
 
-bool Device::IsSame(const Piece& one, const Piece& other) {
-    return one.pass->size == other.pass->size && one.batch->brush == other.batch->brush &&
-           std::ranges::equal(one.vertices, other.vertices);
-}
-
-bool Device::IsSame(const Pass& one, const Pass& other) {
-    const auto sameBatches = [](const Batch& a, const Batch& b) { return a.brush == b.brush && a.quads == b.quads; };
-    return one.size == other.size && one.blur == other.blur &&
-           std::ranges::equal(one.batches, other.batches, sameBatches) && one.vertices == other.vertices;
-}
-
-// Each pass averages the picture with four copies of it that are moved diagonally, further every time. A few such
-// passes come close to a Gaussian.
+// The view is drawn, read back, halved and blurred by the processor, which costs far less than blending copies of it
+// over each other, and the same whether or not the renderer has a graphics card behind it. Each pass of the blur
+// spreads it as much as averaging the picture with four copies moved diagonally, further every time, would.
 SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     std::vector<std::uint64_t> stamps = StampsOf(pass);
-    if (_keptBlur.blurred && _keptBlur.stamps == stamps && IsSame(_keptBlur.pass, pass)) return _keptBlur.blurred;
+    if (SDL_Texture* kept = _keptBlur.Find(pass, stamps)) return kept;
 
     const SDL_Rect size = ToPixels({{}, pass.size});
     if (!_unblurred) {
         _unblurred = Create(size.w, size.h, SDL_TEXTUREACCESS_TARGET);
-        for (DeviceTexture& texture : _blurred) texture = Create(size.w / 2, size.h / 2, SDL_TEXTUREACCESS_TARGET);
+        _blurred = Create((size.w + 1) / 2, (size.h + 1) / 2, SDL_TEXTUREACCESS_STATIC);
+        SDL_SetTextureBlendMode(_blurred.get(), SDL_BLENDMODE_NONE);
     }
     Aim(_unblurred.get());
     DrawBatches(pass);
+    Picture drawn{size.w, size.h, std::vector<Picture::Pixel>(static_cast<std::size_t>(size.w) * size.h)};
+    SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), size.w * kBytesPerPixel);
+    SDL_SetRenderTarget(Sdl(), nullptr);
 
-    SDL_Texture* source = _unblurred.get();
+    Picture half = Halved(drawn);
+    float variance = 0;
     for (int i = 0; i < pass.blur; ++i) {
-        SDL_Texture* target = _blurred[i % 2].get();
-        Aim(target);
-        const float reach = 0.5f + 0.3f * i;
-        int weight = 0;
-        for (const Vec2 way : {Vec2{0, 0}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}})
-            Mix(Sdl(), source, {way.x * reach, way.y * reach, pass.size.x / 2, pass.size.y / 2}, ++weight);
-        source = target;
+        const float reach = 0.5f + 0.3f * static_cast<float>(i);
+        variance += 0.8f * reach * reach + 0.2f;
     }
-    _keptBlur = {pass, std::move(stamps), source};
-    return source;
+    Blur(half, std::sqrt(variance));
+    SDL_UpdateTexture(_blurred.get(), nullptr, half.pixels.data(), half.width * kBytesPerPixel);
+    _keptBlur.Keep(pass, std::move(stamps), _blurred.get());
+    return _blurred.get();
 }
 
 }  // namespace plinth::engine

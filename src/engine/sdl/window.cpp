@@ -193,6 +193,8 @@ struct Window::State {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Device device;
     std::optional<Rect> typingArea;
+    /// The part of the window that the last frame was drawn for.
+    SDL_Rect drawn{};
     bool closing = false;
     bool minimised = false;
 };
@@ -249,7 +251,8 @@ Vec2 Window::PixelSize() const {
 Detail Window::SheetDetail() const { return PixelSize().y <= kTallestAtHalfDetail ? Detail::Half : Detail::Full; }
 
 void Window::Draw(std::span<const Pass> passes) {
-    _state->device.Draw(passes, nullptr, _state->Viewport(), SheetDetail());
+    _state->drawn = _state->Viewport();
+    _state->device.Draw(passes, nullptr, _state->drawn, SheetDetail());
 }
 
 void Window::DrawInto(Surface& target, std::span<const Pass> passes) {
@@ -274,7 +277,14 @@ Picture Window::ReadPixels() {
     return picture;
 }
 
-void Window::Present() { SDL_RenderPresent(_state->device.Sdl()); }
+// A window can change its size while a frame is drawn, and a frame of the old size would leave part of it black or
+// as it was: such a frame is dropped, and the next one, laid out for the new size, is shown instead.
+void Window::Present() {
+    SDL_PumpEvents();
+    const SDL_Rect now = _state->Viewport();
+    if (!SDL_RectEquals(&_state->drawn, &now)) return;
+    SDL_RenderPresent(_state->device.Sdl());
+}
 
 void SavePng(const Picture& picture, const std::string& file) {
     if (IMG_SavePNG(View(picture).get(), file.c_str()) != 0) Fail("Cannot write " + file);

@@ -54,6 +54,7 @@ public:
     void WaitForDrawing();
     /// What has been drawn and not yet presented.
     Picture ReadPixels();
+    /// Shows what was drawn, unless the window has changed its size since.
     void Present();
 
 private:
