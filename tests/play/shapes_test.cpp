@@ -46,6 +46,33 @@ protected:
         game->Screenshot(picture + "-" + Shape());
     }
 
+    /// Where the hall's picture shows a part, given from its top left in its own units, if it is not clipped away.
+    Rect InHall(const std::string& path, Vec2 from, Vec2 to) {
+        const Rect picture = OnScreen(game->Get<Node>(path));
+        EXPECT_FLOAT_EQ(picture.Size().x, 1152) << Shape() << ": " << path << " is scaled";
+        EXPECT_FLOAT_EQ(picture.Size().y, 2048) << Shape() << ": " << path << " is scaled";
+        const Rect part{{picture.min.x + from.x, picture.max.y - to.y}, {picture.min.x + to.x, picture.max.y - from.y}};
+        const Rect band = OnScreen(*game->Get<Node>(path).Parent());
+        EXPECT_TRUE(band.Intersection(part) == part) << Shape() << ": " << path << " clips " << Show(part);
+        return part;
+    }
+
+    /// The hall's frieze lies behind the win strip, and its four urns beside the board and on the screen.
+    void ExpectTheHallBesideTheBoard() {
+        const Rect frieze = InHall("Hall/Wall/Bricks", {0, 672}, {1152, 746});
+        const float strip = OnScreen(game->Get<Node>("RewardsPanel/Track")).Centre().y;
+        EXPECT_TRUE(frieze.min.y < strip && strip < frieze.max.y) << Shape() << ": strip at " << strip;
+        const Rect board = Seen("TheChessboard/Base");
+        for (const float left : {0, 1030})
+            for (const float top : {1170, 1510}) {
+                const Rect urn = InHall("Hall/Floor/Urns", {left, top}, {left + 122, top + 272});
+                const std::string what = fmt::format("{}: urn {} beside board {}", Shape(), Show(urn), Show(board));
+                EXPECT_TRUE(engine::Screen::Bounds().Intersection(urn) == urn) << what;
+                EXPECT_FALSE(Overlap(urn, board)) << what;
+                EXPECT_TRUE(board.min.y <= urn.min.y && urn.max.y <= board.max.y) << what;
+            }
+    }
+
     /// Where a thing shows on the screen. The nexus is drawn from its foot, so its node has no size of its own.
     Rect Seen(const std::string& path) {
         Node& node = game->Get<Node>(path);
@@ -121,6 +148,7 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     const Rect screen = engine::Screen::Bounds();
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GameModesPanel")).min.y, screen.min.y);
+    ExpectTheHallBesideTheBoard();
 
     game->Tap("ClickTip");
     const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
