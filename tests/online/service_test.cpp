@@ -186,6 +186,20 @@ TEST_F(Backend, SlowsDownWrongPasswordsFromTheirAddressOnly) {
     EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
 }
 
+TEST_F(Backend, CountsAWrongPasswordOnlyWhenOneWasChecked) {
+    ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
+    const Caller stranger = Join("stranger's device", "203.0.113.9");
+    const LoginPassword wrong{"ann", "open barley"};
+
+    for (int slip = 0; slip < 2; ++slip) EXPECT_EQ(stranger.Try(wrong), Status::Unauthorized);
+    for (int guess = 0; guess < 8; ++guess) stranger.Try(LoginPassword{fmt::format("name {}", guess), "a guess"});
+    for (int refused = 0; refused < 5; ++refused) {
+        EXPECT_EQ(stranger.Try(wrong), Status::TooManyRequests) << "the address has no passwords left";
+    }
+    now += 30s;
+    EXPECT_EQ(stranger.Try(wrong), Status::Unauthorized) << "only the third wrong password, which bars for 2 s";
+}
+
 TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
     ann.Call(AddUsernamePassword{"Émile", "open sesame", "e@example.org"});
     EXPECT_EQ(Join("bob's device").Try(AddUsernamePassword{"éMILE", "whatever", "b@b.c"}), Status::Conflict);
