@@ -336,5 +336,30 @@ TEST(Store, ReadsBesideAWriteWhatWasCommittedBeforeIt) {
     EXPECT_EQ(balance(), 6);
 }
 
+TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
+    constexpr int kReaders = 8;
+    const TemporaryFolder folder;
+    Store store(folder.Path());
+    std::atomic<bool> writing = true;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < kReaders; ++reader) {
+            readers.emplace_back([&] {
+                while (writing) store.Read([&] { store.Number("SELECT count(*) FROM user_data"); });
+            });
+        }
+        // Each commit adds a few pages to the log: about 40 MB, were it never emptied.
+        for (int write = 0; write < 1500; ++write) {
+            store.Transact([&] { store.Run("INSERT INTO user_data VALUES (?, 'k', hex(randomblob(2500)))", write); });
+        }
+        writing = false;
+    }
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "backend.sqlite-wal"), 8'000'000U);
+
+    EXPECT_GT(store.Readers(), 1U);
+    for (int second = 0; second < 15 && store.Readers() > 0; ++second) std::this_thread::sleep_for(1s);
+    EXPECT_EQ(store.Readers(), 0U);
+}
+
 }  // namespace
 }  // namespace plinth::online

@@ -17,9 +17,21 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kMaxBatch = 64;
 constexpr std::size_t kMinReaders = 4;
+/// A reader that has had nothing to do for this long is closed.
+constexpr std::chrono::seconds kReaderIdleTime{5};
+/// Past this many pages, about 4 MB, the log is copied into the file and emptied once the reads in it are over.
+constexpr int kLogPages = 1000;
 
-/// Readers map the file rather than each keeping a cache of their own.
-constexpr Sql kReaderSettings = "PRAGMA mmap_size = 4294967296; PRAGMA cache_size = -8192; PRAGMA temp_store = MEMORY";
+/// SQLite drops a reader's cache, and any map of the file, whenever it finds that the log has changed since its last
+/// read. Remapping would stall every thread of the process, and so readers read the file without a map, into a small
+/// cache that serves one read's pages.
+constexpr Sql kReaderSettings = "PRAGMA mmap_size = 0; PRAGMA cache_size = -2048; PRAGMA temp_store = MEMORY";
+
+/// Only notes how long the log is: the writer empties it itself, after a commit, rather than SQLite trying to.
+int NoteLogPages(void* pages, sqlite3* /*database*/, const char* /*name*/, int count) {
+    static_cast<std::atomic<int>*>(pages)->store(count);
+    return SQLITE_OK;
+}
 
 }  // namespace
 
@@ -73,6 +85,8 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
+    sqlite3_wal_hook(_writer->database.getHandle(), NoteLogPages, &_logPages);
+    _sweeper = std::jthread([this](const std::stop_token& stop) { CloseIdleReaders(stop); });
 }
 
 Database::~Database() = default;
@@ -91,6 +105,7 @@ void Database::Transact(const std::function<void()>& work) {
         if (_queuing == 0 || _batch.size == kMaxBatch) {
             Run("COMMIT");
             std::exchange(_batch, {}).outcome.set_value();
+            if (_logPages >= kLogPages) EmptyLog();
         }
     } catch (...) {
         _writer->database.tryExec("ROLLBACK");
@@ -140,7 +155,7 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
     std::unique_lock lock(_readersMutex);
     _readerReturned.wait(lock, [this] { return !_idleReaders.empty() || _readers < kMaxReaders; });
     if (!_idleReaders.empty()) {
-        std::unique_ptr<Connection> reader = std::move(_idleReaders.back());
+        std::unique_ptr<Connection> reader = std::move(_idleReaders.back().connection);
         _idleReaders.pop_back();
         return reader;
     }
@@ -161,8 +176,41 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
 
 void Database::ReturnReader(std::unique_ptr<Connection> reader) {
     const std::scoped_lock lock(_readersMutex);
-    _idleReaders.push_back(std::move(reader));
+    _idleReaders.push_back({std::move(reader), Clock::now()});
     _readerReturned.notify_one();
+}
+
+std::size_t Database::Readers() {
+    const std::scoped_lock lock(_readersMutex);
+    return _readers;
+}
+
+void Database::EmptyLog() {
+    // Waits, as long as the busy timeout, for the reads that began before the log was copied. Reads that begin
+    // meanwhile read the file alone, and so they keep nobody waiting. When it times out, the next commit tries again.
+    int pages = 0;
+    if (sqlite3_wal_checkpoint_v2(_writer->database.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages,
+                                  nullptr) == SQLITE_OK) {
+        _logPages = pages;
+    }
+}
+
+void Database::CloseIdleReaders(const std::stop_token& stop) {
+    std::condition_variable_any never;
+    std::unique_lock lock(_readersMutex);
+    while (!never.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
+        // The readers are taken from the back, so the front has waited longest.
+        const auto stale = Clock::now() - kReaderIdleTime;
+        const auto fresh =
+            std::ranges::find_if(_idleReaders, [&](const IdleReader& reader) { return reader.since > stale; });
+        std::vector<IdleReader> closing(std::make_move_iterator(_idleReaders.begin()), std::make_move_iterator(fresh));
+        _idleReaders.erase(_idleReaders.begin(), fresh);
+        _readers -= closing.size();
+        lock.unlock();
+        closing.clear();
+        _readerReturned.notify_all();
+        lock.lock();
+    }
 }
 
 Database::Connection& Database::Current() const {
