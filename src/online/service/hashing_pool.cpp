@@ -100,6 +100,7 @@ void HashingPool::Work() {
     const auto anyWaiting = [this] {
         return std::ranges::find_if(_queues, [](const Queue& queue) { return !queue.turns.empty(); });
     };
+    const KeptHashingMemory memory;
     std::unique_lock lock(_mutex);
     while (true) {
         _ready.wait(lock, [&] { return _closing || anyWaiting() != _queues.end(); });
