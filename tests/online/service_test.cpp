@@ -211,6 +211,51 @@ TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
     EXPECT_EQ(ann.Call(LoginPassword{"ÉmilE", "open sesame"}).playerId, ann.session.playerId);
 }
 
+TEST_F(Backend, UserNamesAreOneWhateverTheirCaseOrCompositionAndShowAllTheyHold) {
+    const std::vector<std::pair<std::string, std::string>> sameNames{
+        {"STRAẞE", "straße"}, {"\u00C9vi", "E\u0301vi"}, {"abcd", "ab\u200Bcd"}, {"ＡＢＣ", "abc"}};
+    for (int owner = 0; owner < std::ssize(sameNames); ++owner) {
+        const auto& [first, second] = sameNames[owner];
+        const Caller caller = Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner));
+        caller.Call(AddUsernamePassword{first, "open sesame", "o@example.org"});
+        EXPECT_EQ(ann.Try(AddUsernamePassword{second, "whatever", "a@b.c"}), Status::Conflict) << second;
+        EXPECT_EQ(caller.Call(LoginPassword{second, "open sesame"}).playerId, caller.session.playerId) << second;
+    }
+    for (const std::string invisible : {"ab\u200Bcde", "ab\u2060cde", "ab\u00ADcde", "\u3164xyz"}) {
+        EXPECT_EQ(ann.Try(AddUsernamePassword{invisible, "open sesame", "a@b.c"}), Status::BadRequest) << invisible;
+    }
+}
+
+TEST_F(Backend, UserNamesKeptBeforeTheyWereKeysStillLogIn) {
+    const std::vector<std::pair<std::string, std::string>> keptAs{
+        {"Straße", "straße"}, {"strasse", "strasse"}, {"\u00C9vi", "e\u0301vi"}, {"Ünal", "Ünal"}};
+    std::vector<Caller> owners;
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
+        owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
+    }
+    {
+        Store store(folder.Path());
+        store.Transact([&] {
+            for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+                store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner].second,
+                          fmt::format("name {}", owner));
+            }
+            store.RunScript("PRAGMA user_version = 2");
+        });
+    }
+    const Store upgraded(folder.Path());
+
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner].first, "open sesame"}).playerId,
+                  owners[owner].session.playerId)
+            << keptAs[owner].first;
+    }
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"ÉVI", "whatever", "a@b.c"}), Status::Conflict);
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"STRASSE", "whatever", "a@b.c"}), Status::Conflict);
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"üNAL", "whatever", "a@b.c"}), Status::Conflict);
+}
+
 TEST_F(Backend, AnUnknownUserNameIsAnsweredAsAWrongPassword) {
     ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
     const auto answers = [&](const std::string& username) {

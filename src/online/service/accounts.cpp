@@ -6,6 +6,7 @@
 #include "online/secrets.h"
 #include "online/service/leaderboard.h"
 #include "online/service/refusal.h"
+#include "online/service/user_name.h"
 
 namespace plinth::online {
 namespace {
@@ -35,10 +36,6 @@ constexpr std::chrono::seconds kPasswordTryInterval{30};
 std::int64_t SecondsBarred(int failures) {
     return failures <= kFreeFailures ? 0 : 1 << std::min(failures - kFreeFailures, kMaxDoublings);
 }
-
-/// User names that differ only in case are the same, and are kept in this case. Names kept before that was so, when
-/// they hold letters beyond ASCII, are still found as they were written.
-std::string UserNameKey(std::string_view username) { return FoldCase(username); }
 
 }  // namespace
 
@@ -80,9 +77,12 @@ Session Accounts::LogIn(const LoginPassword& request, const std::string& caller)
     std::optional<PlayerKey> player;
     std::optional<std::string> hash;
     _store.Transact([&] {
+        // Names are kept as their keys. One that could not become its key, since another name had become that already,
+        // is kept as it was: folded case by case, or before that as it was written; and it goes first.
         Rows account = _store.Query(
-            "SELECT player, password_hash FROM credentials WHERE username IN (?1, ?2) ORDER BY username = ?1 DESC",
-            name, request.username);
+            "SELECT player, password_hash FROM credentials WHERE username IN (?1, ?2, ?3) "
+            "ORDER BY username IN (?2, ?3) DESC",
+            name, FoldCase(request.username), request.username);
         if (account.Next()) {
             player = account.Number(0);
             hash = account.Text(1);
@@ -104,8 +104,7 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username IN (?, ?)", UserNameKey(request.username),
-                               request.username),
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?", UserNameKey(request.username)),
                 Status::Conflict, "the user name is taken");
         return player;
     };
@@ -113,6 +112,7 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
     // Asked twice: first so that a refusal costs no hash, then because the store moved on meanwhile.
     _store.Transact(admit);
     kUsername.Check(request.username);
+    Require(!HoldsInvisibles(request.username), Status::BadRequest, "username must hold no invisible characters");
     kPassword.Check(request.password);
     kEmail.Check(request.email);
     TakePasswordTry(caller);
