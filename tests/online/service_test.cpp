@@ -386,19 +386,26 @@ TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
     const TemporaryFolder folder;
     Store store(folder.Path());
     std::atomic<bool> writing = true;
+    std::atomic<int> committed = 0;
+    std::atomic<int> missed = 0;
     {
         std::vector<std::jthread> readers;
         for (int reader = 0; reader < kReaders; ++reader) {
             readers.emplace_back([&] {
-                while (writing) store.Read([&] { store.Number("SELECT count(*) FROM user_data"); });
+                while (writing) {
+                    const int before = committed;
+                    store.Read([&] { missed += store.Number("SELECT count(*) FROM user_data") < before; });
+                }
             });
         }
         // Each commit adds a few pages to the log: about 40 MB, were it never emptied.
         for (int write = 0; write < 1500; ++write) {
             store.Transact([&] { store.Run("INSERT INTO user_data VALUES (?, 'k', hex(randomblob(2500)))", write); });
+            ++committed;
         }
         writing = false;
     }
+    EXPECT_EQ(missed, 0) << "every read saw what was committed before it";
     EXPECT_LE(std::filesystem::file_size(folder.Path() / "backend.sqlite-wal"), 8'000'000U);
 
     EXPECT_GT(store.Readers(), 1U);

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "online/descriptor.h"
+#include "online/service/shared_map.h"
 
 namespace plinth::online {
 namespace {
@@ -22,10 +23,9 @@ constexpr std::chrono::seconds kReaderIdleTime{5};
 /// Past this many pages, about 4 MB, the log is copied into the file and emptied once the reads in it are over.
 constexpr int kLogPages = 1000;
 
-/// SQLite drops a reader's cache, and any map of the file, whenever it finds that the log has changed since its last
-/// read. Remapping would stall every thread of the process, and so readers read the file without a map, into a small
-/// cache that serves one read's pages.
-constexpr Sql kReaderSettings = "PRAGMA mmap_size = 0; PRAGMA cache_size = -2048; PRAGMA temp_store = MEMORY";
+/// Readers read the file through the map that they share, rather than each keeping a cache of their own; SQLite drops
+/// a reader's cache whenever the log has changed since its last read, so it need only hold the pages of one read.
+constexpr Sql kReaderSettings = "PRAGMA mmap_size = 4294967296; PRAGMA cache_size = -2048; PRAGMA temp_store = MEMORY";
 
 /// Only notes how long the log is: the writer empties it itself, after a commit, rather than SQLite trying to.
 int NoteLogPages(void* pages, sqlite3* /*database*/, const char* /*name*/, int count) {
@@ -39,8 +39,8 @@ int NoteLogPages(void* pages, sqlite3* /*database*/, const char* /*name*/, int c
 class Database::Connection {
 public:
     /// A connection serves one thread at a time, so SQLite need not lock it for every call.
-    Connection(const Database& of, int flags)
-        : owner(of), database(of._file.string(), flags | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs) {}
+    Connection(const Database& of, int flags, const char* vfs = nullptr)
+        : owner(of), database(of._file.c_str(), flags | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs, vfs) {}
 
     SQLite::Statement& Prepare(Sql sql) {
         auto& statement = _prepared[sql.text];
@@ -86,6 +86,7 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
     sqlite3_wal_hook(_writer->database.getHandle(), NoteLogPages, &_logPages);
+    _map = std::make_unique<SharedMap>(file);
     _sweeper = std::jthread([this](const std::stop_token& stop) { CloseIdleReaders(stop); });
 }
 
@@ -163,7 +164,8 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
     lock.unlock();
 
     try {
-        auto reader = std::make_unique<Connection>(*this, SQLite::OPEN_READONLY);
+        const SharedMap::Opening opening(*_map);
+        auto reader = std::make_unique<Connection>(*this, SQLite::OPEN_READONLY, SharedMap::kVfs);
         reader->database.exec(kReaderSettings.text);
         return reader;
     } catch (...) {

@@ -23,6 +23,8 @@ class Statement;
 
 namespace plinth::online {
 
+class SharedMap;
+
 /// The text of a statement. It has to be a constant, so nothing from outside can become part of one.
 struct Sql {
     consteval Sql(const char* constant) : text(constant) {}
@@ -128,6 +130,8 @@ private:
         Clock::time_point since;
     };
 
+    /// Before the readers, which read through it.
+    std::unique_ptr<SharedMap> _map;
     std::mutex _readersMutex;
     std::condition_variable _readerReturned;
     /// The latest returned last.
