@@ -206,6 +206,10 @@ void Reads(benchmark::State& state) {
 BENCHMARK(Reads<GetLeaderboard>)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Reads<GetLeaderboardAround>)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void StopAll(std::vector<std::jthread>& threads) {
+    for (std::jthread& thread : threads) thread.request_stop();
+}
+
 /// Keeps one connection writing, a score and gems by turns, for as long as it lives.
 class OneWriter {
 public:
@@ -271,6 +275,8 @@ public:
         }
         while (checked < count) std::this_thread::yield();
     }
+    /// All at once, rather than one after another while the rest go on.
+    ~Guessers() { StopAll(_threads); }
 
     std::atomic<int> checked = 0;
 
@@ -460,6 +466,8 @@ public:
             });
         }
     }
+
+    ~Outsiders() { StopAll(_threads); }
 
     std::atomic<int> hashes = 0;
 
