@@ -213,14 +213,12 @@ void StopAll(std::vector<std::jthread>& threads) {
 /// Keeps one connection writing, a score and gems by turns, for as long as it lives.
 class OneWriter {
 public:
-    explicit OneWriter(const Caller& caller)
-        : _thread([&caller](const std::stop_token& stop) {
+    explicit OneWriter(const Caller& caller, std::atomic<int>* written = nullptr)
+        : _thread([&caller, written](const std::stop_token& stop) {
               for (int i = 0; !stop.stop_requested(); ++i) {
-                  if (i % 2 == 0) {
-                      caller.Try(UpdateStatistic{{"Medal", i % 10'000}});
-                  } else {
-                      caller.Try(AddCurrency{{"GM", 1}});
-                  }
+                  const Status status = i % 2 == 0 ? caller.Try(UpdateStatistic{{"Medal", i % 10'000}})
+                                                   : caller.Try(AddCurrency{{"GM", 1}});
+                  if (written && status == Status::Ok) ++*written;
               }
           }) {}
 
@@ -239,11 +237,13 @@ void ReadsBesideAWriter(benchmark::State& state) {
     for ([[maybe_unused]] auto pass : state) {
         Load alone;
         Load besideWriter;
+        std::atomic<int> written = 0;
         for (int round = 0; round < kRounds; ++round) {
             alone.Add(Hammer(ServerUrl(), tickets, calls));
-            const OneWriter writing(writer);
+            const OneWriter writing(writer, &written);
             besideWriter.Add(Hammer(ServerUrl(), tickets, calls));
         }
+        state.counters["writes_per_second"] = written / std::chrono::duration<double>(besideWriter.time).count();
         state.counters["per_second"] = besideWriter.PerSecond();
         state.counters["alone_per_second"] = alone.PerSecond();
         state.counters["ratio"] = besideWriter.PerSecond() / alone.PerSecond();
@@ -603,6 +603,18 @@ public:
             most);
     }
 
+    /// As many accounts, twenty from each address, as a new-account ration lets an address make at once.
+    void AccountsFromFewAddresses(int count) {
+        const int first = std::exchange(_nextAddress, _nextAddress + count / 20 + 1);
+        CallsPerSecond(
+            kThreads, count, 200,
+            [&](int /*thread*/, int number) {
+                FromAddress connection(_port, LoopbackAddress(first + number / 20));
+                return connection.Post("login-custom", Encode(LoginCustom{fmt::format("few {}", number)}));
+            },
+            10min);
+    }
+
 private:
     TemporaryFolder _folder;
     test::ServerProcess _server{_folder.Path()};
@@ -615,13 +627,15 @@ private:
 
 /// A repeated wrong guess, refused at once, and new accounts from fresh addresses, on a fresh server and by turns on
 /// one that has had floods of guesses from one address and from a thousand, and of new accounts from twice as many
-/// addresses as a ration remembers.
+/// addresses as a ration remembers. The fresh one is given as many accounts from few addresses, so that the two stores
+/// are alike and only the rations differ; the flooded one's first rate is given too.
 void Guesses(benchmark::State& state) {
     constexpr int kThreads = GuessedServer::kThreads;
     GuessedServer fresh;
     GuessedServer flooded;
     const int port = flooded.Port();
     const double bytesBefore = flooded.Bytes();
+    const double firstAccounts = flooded.NewAccountsPerSecond(2000);
 
     for ([[maybe_unused]] auto pass : state) {
         // 100,000 guesses from one address over 50,000 names.
@@ -652,6 +666,8 @@ void Guesses(benchmark::State& state) {
         const double bytesAfterGuesses = flooded.Bytes();
         const double floodAccounts = flooded.NewAccountsPerSecond(2 * static_cast<int>(Ration::kCallers), 10min);
         const double bytesAfter = flooded.Bytes();
+        // So that the fresh server's store is as large, and only its rations are not full.
+        fresh.AccountsFromFewAddresses(2000 + 2 * static_cast<int>(Ration::kCallers));
 
         double freshGuesses = 0;
         double laterGuesses = 0;
@@ -670,12 +686,14 @@ void Guesses(benchmark::State& state) {
         state.counters["accounts_per_second"] = laterAccounts;
         state.counters["fresh_accounts_per_second"] = freshAccounts;
         state.counters["flood_accounts_per_second"] = floodAccounts;
+        state.counters["first_accounts_per_second"] = firstAccounts;
         state.counters["grown_by_guesses_MB"] = (bytesAfterGuesses - bytesBefore) / 1e6;
         state.counters["grown_MB"] = (bytesAfter - bytesBefore) / 1e6;
         state.counters["fresh_MB"] = fresh.Bytes() / 1e6;
         state.counters["passwords_checked"] = checked.load();
     }
-    state.SetLabel("target: both ratios 0.8 or more, and grown by 10 MB or less, beside a fresh server");
+    state.SetLabel(
+        "target: both ratios 0.8 or more, and grown by 10 MB or less, beside a fresh server with as many accounts");
 }
 BENCHMARK(Guesses)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
