@@ -649,10 +649,10 @@ void Guesses(benchmark::State& state) {
                     "login-password", Encode(LoginPassword{fmt::format("name {}", number % 50'000), "a guess"}));
             },
             10min);
-        // 100,000 more from 1,000 addresses, a hundred each, one after another.
+        // 100,000 more from 1,000 addresses, a hundred each, one after another, as many addresses at once as elsewhere.
         std::atomic<int> checked = 0;
         CallsPerSecond(
-            100, 1000, 0,
+            kThreads, 1000, 0,
             [&](int /*thread*/, int address) {
                 FromAddress connection(port, LoopbackAddress(1'000'001 + address));
                 for (int i = 0; i < 100; ++i) {
