@@ -14,6 +14,7 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Argon2 REQUIRED IMPORTED_TARGET libargon2)
 # The definitions in its pkg-config file change the layout of its classes.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 

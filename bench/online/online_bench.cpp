@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -11,12 +12,14 @@
 #include <httplib.h>
 
 #include "bare_server.h"
+#include "from_address.h"
 #include "online/descriptor.h"
 #include "online/harness/caller.h"
 #include "online/harness/server_process.h"
 #include "online/http/address.h"
 #include "online/service/accounts.h"
 #include "online/service/leaderboard.h"
+#include "online/service/ration.h"
 #include "online/service/service.h"
 #include "support/temporary_folder.h"
 
@@ -35,6 +38,8 @@ constexpr int kClients = 64;
 constexpr int kIdleConnections = 900;
 constexpr int kRounds = 3;
 constexpr auto kRoundTime = 2s;
+/// Strangers who keep the password threads busy.
+constexpr int kOutsiders = 40;
 
 std::string DeviceOf(int player) { return fmt::format("device {}", player); }
 /// Players were made in order, so this is the store's number of one.
@@ -201,6 +206,171 @@ void Reads(benchmark::State& state) {
 BENCHMARK(Reads<GetLeaderboard>)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Reads<GetLeaderboardAround>)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void StopAll(std::vector<std::jthread>& threads) {
+    for (std::jthread& thread : threads) thread.request_stop();
+}
+
+/// Keeps one connection writing, a score and gems by turns, for as long as it lives.
+class OneWriter {
+public:
+    explicit OneWriter(const Caller& caller, std::atomic<int>* written = nullptr)
+        : _thread([&caller, written](const std::stop_token& stop) {
+              for (int i = 0; !stop.stop_requested(); ++i) {
+                  const Status status = i % 2 == 0 ? caller.Try(UpdateStatistic{{"Medal", i % 10'000}})
+                                                   : caller.Try(AddCurrency{{"GM", 1}});
+                  if (written && status == Status::Ok) ++*written;
+              }
+          }) {}
+
+private:
+    std::jthread _thread;
+};
+
+/// The same reads with no writer and beside one, by turns.
+template <class Query>
+void ReadsBesideAWriter(benchmark::State& state) {
+    const Players players([](int client) { return client * (kPlayers / kClients) + 11; });
+    std::vector<std::string> tickets;
+    for (const Caller& caller : players.callers) tickets.push_back(caller.session.ticket);
+    const Caller writer = LogIn(kPlayers / 3);
+    const std::vector<Call> calls{{std::string(Query::kOperation), Encode(Query{{"Medal", 100}})}};
+    for ([[maybe_unused]] auto pass : state) {
+        Load alone;
+        Load besideWriter;
+        std::atomic<int> written = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            alone.Add(Hammer(ServerUrl(), tickets, calls));
+            const OneWriter writing(writer, &written);
+            besideWriter.Add(Hammer(ServerUrl(), tickets, calls));
+        }
+        state.counters["writes_per_second"] = written / std::chrono::duration<double>(besideWriter.time).count();
+        state.counters["per_second"] = besideWriter.PerSecond();
+        state.counters["alone_per_second"] = alone.PerSecond();
+        state.counters["ratio"] = besideWriter.PerSecond() / alone.PerSecond();
+        state.counters["p99_ms"] = besideWriter.P99();
+        state.counters["alone_p99_ms"] = alone.P99();
+        state.counters["failed"] = static_cast<double>(besideWriter.failed + alone.failed);
+    }
+    state.SetLabel(fmt::format("target: ratio 0.5 or more and p99 under 40 ms, from {} clients", kClients));
+}
+BENCHMARK(ReadsBesideAWriter<GetLeaderboard>)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadsBesideAWriter<GetLeaderboardAround>)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Strangers who check passwords for names that nobody has, each from an address of its own, moving on to another
+/// whenever theirs is refused; for as long as this lives.
+class Guessers {
+public:
+    Guessers(int port, int count, int firstAddress) {
+        for (int guesser = 0; guesser < count; ++guesser) {
+            _threads.emplace_back([=, this](const std::stop_token& stop) {
+                for (int move = 0; !stop.stop_requested(); ++move) {
+                    FromAddress connection(port, LoopbackAddress(firstAddress + guesser * 10'000 + move));
+                    while (!stop.stop_requested() &&
+                           connection.Post("login-password", Encode(LoginPassword{"nobody at all", "a guess"})) ==
+                               401) {
+                        ++checked;
+                    }
+                }
+            });
+        }
+        while (checked < count) std::this_thread::yield();
+    }
+    /// All at once, rather than one after another while the rest go on.
+    ~Guessers() { StopAll(_threads); }
+
+    std::atomic<int> checked = 0;
+
+private:
+    std::vector<std::jthread> _threads;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
+/// A score and then the board around it, again and again, with no strangers and then beside 40 who keep the password
+/// threads busy.
+void FirstReadAfterAWrite(benchmark::State& state) {
+    const Caller caller = LogIn(kPlayers / 4);
+    const auto readsAfterWrites = [&] {
+        std::vector<double> milliseconds;
+        for (int i = 0; i < 60; ++i) {
+            caller.Call(UpdateStatistic{{"Medal", 100 + i}});
+            const auto start = Clock::now();
+            caller.Call(GetLeaderboardAround{{"Medal", 100}});
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        return milliseconds;
+    };
+    const int port = Address::Parse(ServerUrl().substr(ServerUrl().rfind('/') + 1)).port;
+    for ([[maybe_unused]] auto pass : state) {
+        const std::vector<double> alone = readsAfterWrites();
+        const Guessers guessers(port, kOutsiders, 0);
+        const std::vector<double> beside = readsAfterWrites();
+        state.counters["median_ms"] = Median(beside);
+        state.counters["worst_ms"] = std::ranges::max(beside);
+        state.counters["alone_median_ms"] = Median(alone);
+        state.counters["alone_worst_ms"] = std::ranges::max(alone);
+        state.counters["strangers_checks"] = guessers.checked.load();
+    }
+    state.SetLabel(fmt::format("target: median under 20 ms, beside {} strangers hashing", kOutsiders));
+}
+BENCHMARK(FirstReadAfterAWrite)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+std::uintmax_t LogBytes() {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(TheServers().folder.Path() / "backend.sqlite-wal", error);
+    return error ? 0 : size;
+}
+
+/// Writes alone for a while, then beside 64 readers for two minutes, then alone again, watching the log.
+void LogBesideReaders(benchmark::State& state) {
+    const Players writers([](int client) { return 5 + client * (kPlayers / kClients); });
+    const Players readers([](int client) { return 9 + client * (kPlayers / kClients); });
+    std::vector<std::string> readerTickets;
+    for (const Caller& caller : readers.callers) readerTickets.push_back(caller.session.ticket);
+    const auto watch = [](Clock::duration time) {
+        std::uintmax_t most = 0;
+        for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
+            most = std::max(most, LogBytes());
+        }
+        return most;
+    };
+    for ([[maybe_unused]] auto pass : state) {
+        std::vector<std::unique_ptr<OneWriter>> writing;
+        for (int writer = 0; writer < 4; ++writer)
+            writing.push_back(std::make_unique<OneWriter>(writers.callers[writer]));
+        const std::uintmax_t resting = watch(10s);
+
+        std::uintmax_t beside = 0;
+        {
+            std::atomic<bool> reading = true;
+            std::jthread readerThreads([&] {
+                const std::vector<Call> calls{{"get-leaderboard-around", Encode(GetLeaderboardAround{{"Medal", 100}})},
+                                              {"get-leaderboard", Encode(GetLeaderboard{{"Medal", 100}})}};
+                while (reading) Hammer(ServerUrl(), readerTickets, calls);
+            });
+            beside = watch(120s);
+            reading = false;
+        }
+        double backWithin = -1;
+        const auto stopped = Clock::now();
+        while (Clock::now() - stopped < 20s) {
+            if (LogBytes() <= resting) {
+                backWithin = std::chrono::duration<double>(Clock::now() - stopped).count();
+                break;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        state.counters["log_MB"] = static_cast<double>(beside) / 1e6;
+        state.counters["resting_log_MB"] = static_cast<double>(resting) / 1e6;
+        state.counters["back_to_rest_s"] = backWithin;
+    }
+    state.SetLabel("target: log 16 MB or less beside 64 readers for 120 s, and back to rest within 10 s of them");
+}
+BENCHMARK(LogBesideReaders)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// Scores and gems by turns, as the ends of matches bring them. The bare server makes each a transaction of its own.
 void Writes(benchmark::State& state) {
     const Players players([](int client) { return 1 + client * (kPlayers / 100); });
@@ -268,62 +438,83 @@ private:
     Service _service{_folder.Path(), {"GM", 100, "Medal", [](std::string_view) { return std::nullopt; }}};
 };
 
-constexpr int kOutsiders = 40;
-
-/// The owner's password login while outsiders, each from an address of their own, make accounts and add passwords as
-/// fast as they are let. With the argument 1 they move to a new address whenever theirs has used up its ration.
-void PasswordLoginAmongOutsiders(benchmark::State& state) {
-    const bool moving = state.range(0) == 1;
-    PasswordService service;
-    std::atomic<bool> done = false;
-    std::atomic<int> hashes = 0;
-    std::vector<std::jthread> outsiders;
-    for (int outsider = 0; outsider < kOutsiders; ++outsider) {
-        outsiders.emplace_back([&, outsider] {
-            for (int move = 0; !done; ++move) {
-                const std::string address = fmt::format("10.{}.{}.{}", outsider, move / 256, move % 256);
-                for (int account = 0; !done; ++account) {
-                    const std::string id = fmt::format("{} {}", address, account);
-                    std::optional<Caller> caller;
-                    try {
-                        caller.emplace(service.Join(id, address));
-                    } catch (const std::runtime_error&) {
-                        if (moving) break;
-                        continue;
-                    }
-                    if (caller->Try(AddUsernamePassword{id, "a password", "x@example.org"}) == Status::Ok) {
-                        ++hashes;
-                    } else if (moving) {
-                        break;
+/// Outsiders, each from an address of their own, who make accounts and add passwords as fast as they are let, for as
+/// long as this lives. When `moving`, they move to a new address whenever theirs has used up its ration.
+class Outsiders {
+public:
+    Outsiders(PasswordService& service, bool moving) {
+        for (int outsider = 0; outsider < kOutsiders; ++outsider) {
+            _threads.emplace_back([&, moving, outsider](const std::stop_token& stop) {
+                for (int move = 0; !stop.stop_requested(); ++move) {
+                    const std::string address = fmt::format("10.{}.{}.{}", outsider, move / 256, move % 256);
+                    for (int account = 0; !stop.stop_requested(); ++account) {
+                        const std::string id = fmt::format("{} {}", address, account);
+                        std::optional<Caller> caller;
+                        try {
+                            caller.emplace(service.Join(id, address));
+                        } catch (const std::runtime_error&) {
+                            if (moving) break;
+                            continue;
+                        }
+                        if (caller->Try(AddUsernamePassword{id, "a password", "x@example.org"}) == Status::Ok) {
+                            ++hashes;
+                        } else if (moving) {
+                            break;
+                        }
                     }
                 }
-            }
-        });
+            });
+        }
     }
-    while (hashes < kOutsiders) std::this_thread::yield();
 
-    double slowest = 0;
-    int owners = 0;
-    for ([[maybe_unused]] auto pass : state) {
-        // An owner of each pass, who set a password on one device and logs in on another.
-        state.PauseTiming();
-        const std::string name = fmt::format("owner {}", ++owners);
-        service.Join(name, fmt::format("192.0.2.{}", owners))
+    ~Outsiders() { StopAll(_threads); }
+
+    std::atomic<int> hashes = 0;
+
+private:
+    std::vector<std::jthread> _threads;
+};
+
+/// Owners who set a password on one device and log in on another, six times each, first alone and then from the
+/// moment the outsiders come. With the argument 1 the outsiders have endless addresses.
+void PasswordLoginAmongOutsiders(benchmark::State& state) {
+    constexpr int kOwners = 5;
+    constexpr int kLoginsEach = 6;
+    PasswordService service;
+    for (int owner = 0; owner < kOwners; ++owner) {
+        const std::string name = fmt::format("owner {}", owner);
+        service.Join(name, fmt::format("192.0.2.{}", owner))
             .Call(AddUsernamePassword{name, "open sesame", "o@example.org"});
-        const Caller owner = service.Join(name + " elsewhere", fmt::format("198.51.100.{}", owners));
-        state.ResumeTiming();
-
-        const auto start = std::chrono::steady_clock::now();
-        if (owner.Try(LoginPassword{name, "open sesame"}) != Status::Ok) state.SkipWithError("the owner is refused");
-        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    done = true;
-    state.counters["slowest_s"] = slowest;
-    state.counters["outsiders_hashes"] = hashes.load();
-    state.SetLabel(moving ? "no target: outsiders of endless addresses"
-                          : "target: under 1 s, with 40 outsiders hashing");
+    // Each round's devices are at addresses of their own, so that neither round uses up the other's ration.
+    const auto logins = [&](int round) {
+        std::vector<double> seconds;
+        for (int owner = 0; owner < kOwners; ++owner) {
+            const std::string name = fmt::format("owner {}", owner);
+            const Caller device =
+                service.Join(fmt::format("{} elsewhere {}", name, round), fmt::format("198.51.{}.{}", round, owner));
+            for (int login = 0; login < kLoginsEach; ++login) {
+                const auto start = Clock::now();
+                if (device.Try(LoginPassword{name, "open sesame"}) != Status::Ok) seconds.push_back(99);
+                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            }
+        }
+        return seconds;
+    };
+    for ([[maybe_unused]] auto pass : state) {
+        const std::vector<double> alone = logins(0);
+        const Outsiders outsiders(service, state.range(0) == 1);
+        const std::vector<double> beside = logins(1);
+        state.counters["slowest_s"] = std::ranges::max(beside);
+        state.counters["over_1s"] = static_cast<double>(std::ranges::count_if(beside, [](double s) { return s >= 1; }));
+        state.counters["tries"] = static_cast<double>(beside.size());
+        state.counters["alone_slowest_s"] = std::ranges::max(alone);
+        state.counters["outsiders_hashes"] = outsiders.hashes.load();
+    }
+    state.SetLabel(state.range(0) == 1 ? "no target: outsiders of endless addresses"
+                                       : "target: every try under 1 s, with 40 outsiders hashing");
 }
-BENCHMARK(PasswordLoginAmongOutsiders)->Arg(0)->Arg(1)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PasswordLoginAmongOutsiders)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// A wrong password for a user name that exists, or for one that does not; each try from an address of its own.
 template <bool kKnown>
@@ -345,6 +536,166 @@ void WrongPassword(benchmark::State& state) {
 }
 BENCHMARK(WrongPassword<true>)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WrongPassword<false>)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// How much memory the process has, in bytes.
+double ResidentBytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+/// Calls from many threads for about two seconds, or until `calls` have been made; returns how many were answered
+/// with `expected` each second. `call` is given the thread and the number of the call.
+double CallsPerSecond(int threads, int calls, int expected, const std::function<int(int thread, int call)>& call,
+                      Clock::duration most = kRoundTime) {
+    std::atomic<int> made = 0;
+    std::atomic<int> answered = 0;
+    const auto start = Clock::now();
+    {
+        std::vector<std::jthread> callers;
+        for (int thread = 0; thread < threads; ++thread) {
+            callers.emplace_back([&, thread] {
+                for (int number; Clock::now() - start < most && (number = made++) < calls;) {
+                    if (call(thread, number) == expected) ++answered;
+                }
+            });
+        }
+    }
+    return answered / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A server of its own on an empty store, called from addresses of the loopback.
+class GuessedServer {
+public:
+    static constexpr int kThreads = 16;
+
+    GuessedServer() {
+        // Enough passwords side by side that every password thread has taken the memory that it keeps.
+        CallsPerSecond(kThreads, 4 * kThreads, 401, [&](int thread, int /*call*/) {
+            return FromAddress(_port, LoopbackAddress(_warming + thread)).Post("login-password", _guess);
+        });
+        for (int i = 0; i < 12; ++i) FromAddress(_port, _refused).Post("login-password", _guess);
+    }
+
+    int Port() const { return _port; }
+    double Bytes() const { return ResidentBytes(_server.Process()); }
+
+    /// A guess from an address that has used up its passwords, and so is refused at once.
+    double RefusedGuessesPerSecond() const {
+        std::vector<FromAddress> connections;
+        for (int thread = 0; thread < kThreads; ++thread) connections.emplace_back(_port, _refused);
+        return CallsPerSecond(kThreads, INT_MAX, 429, [&](int thread, int /*call*/) {
+            return connections[thread].Post("login-password", _guess);
+        });
+    }
+
+    /// One new account from each of `count` addresses that it has never seen.
+    double NewAccountsPerSecond(int count, Clock::duration most = kRoundTime) {
+        const int first = std::exchange(_nextAddress, _nextAddress + count);
+        return CallsPerSecond(
+            kThreads, count, 200,
+            [&](int /*thread*/, int number) {
+                FromAddress connection(_port, LoopbackAddress(first + number));
+                return connection.Post("login-custom", Encode(LoginCustom{fmt::format("device {}", first + number)}));
+            },
+            most);
+    }
+
+    /// As many accounts, twenty from each address, as a new-account ration lets an address make at once.
+    void AccountsFromFewAddresses(int count) {
+        const int first = std::exchange(_nextAddress, _nextAddress + count / 20 + 1);
+        CallsPerSecond(
+            kThreads, count, 200,
+            [&](int /*thread*/, int number) {
+                FromAddress connection(_port, LoopbackAddress(first + number / 20));
+                return connection.Post("login-custom", Encode(LoginCustom{fmt::format("few {}", number)}));
+            },
+            10min);
+    }
+
+private:
+    TemporaryFolder _folder;
+    test::ServerProcess _server{_folder.Path()};
+    int _port = Address::Parse(_server.Url().substr(_server.Url().rfind('/') + 1)).port;
+    std::string _guess = Encode(LoginPassword{"somebody", "a guess"});
+    int _warming = 0;
+    std::string _refused = LoopbackAddress(kThreads);
+    int _nextAddress = kThreads + 1;
+};
+
+/// A repeated wrong guess, refused at once, and new accounts from fresh addresses, on a fresh server and by turns on
+/// one that has had floods of guesses from one address and from a thousand, and of new accounts from twice as many
+/// addresses as a ration remembers. The fresh one is given as many accounts from few addresses, so that the two stores
+/// are alike and only the rations differ; the flooded one's first rate is given too.
+void Guesses(benchmark::State& state) {
+    constexpr int kThreads = GuessedServer::kThreads;
+    GuessedServer fresh;
+    GuessedServer flooded;
+    const int port = flooded.Port();
+    const double bytesBefore = flooded.Bytes();
+    const double firstAccounts = flooded.NewAccountsPerSecond(2000);
+
+    for ([[maybe_unused]] auto pass : state) {
+        // 100,000 guesses from one address over 50,000 names.
+        const std::string oneAddress = LoopbackAddress(1'000'000);
+        std::vector<FromAddress> connections;
+        for (int thread = 0; thread < kThreads; ++thread) connections.emplace_back(port, oneAddress);
+        CallsPerSecond(
+            kThreads, 100'000, 429,
+            [&](int thread, int number) {
+                return connections[thread].Post(
+                    "login-password", Encode(LoginPassword{fmt::format("name {}", number % 50'000), "a guess"}));
+            },
+            10min);
+        // 100,000 more from 1,000 addresses, a hundred each, one after another, as many addresses at once as elsewhere.
+        std::atomic<int> checked = 0;
+        CallsPerSecond(
+            kThreads, 1000, 0,
+            [&](int /*thread*/, int address) {
+                FromAddress connection(port, LoopbackAddress(1'000'001 + address));
+                for (int i = 0; i < 100; ++i) {
+                    checked +=
+                        connection.Post("login-password",
+                                        Encode(LoginPassword{fmt::format("name {} {}", address, i), "a guess"})) == 401;
+                }
+                return 0;
+            },
+            10min);
+        const double bytesAfterGuesses = flooded.Bytes();
+        const double floodAccounts = flooded.NewAccountsPerSecond(2 * static_cast<int>(Ration::kCallers), 10min);
+        const double bytesAfter = flooded.Bytes();
+        // So that the fresh server's store is as large, and only its rations are not full.
+        fresh.AccountsFromFewAddresses(2000 + 2 * static_cast<int>(Ration::kCallers));
+
+        double freshGuesses = 0;
+        double laterGuesses = 0;
+        double freshAccounts = 0;
+        double laterAccounts = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            freshGuesses += fresh.RefusedGuessesPerSecond() / kRounds;
+            laterGuesses += flooded.RefusedGuessesPerSecond() / kRounds;
+            freshAccounts += fresh.NewAccountsPerSecond(2000) / kRounds;
+            laterAccounts += flooded.NewAccountsPerSecond(2000) / kRounds;
+        }
+        state.counters["guess_ratio"] = laterGuesses / freshGuesses;
+        state.counters["guesses_per_second"] = laterGuesses;
+        state.counters["fresh_guesses_per_second"] = freshGuesses;
+        state.counters["accounts_ratio"] = laterAccounts / freshAccounts;
+        state.counters["accounts_per_second"] = laterAccounts;
+        state.counters["fresh_accounts_per_second"] = freshAccounts;
+        state.counters["flood_accounts_per_second"] = floodAccounts;
+        state.counters["first_accounts_per_second"] = firstAccounts;
+        state.counters["grown_by_guesses_MB"] = (bytesAfterGuesses - bytesBefore) / 1e6;
+        state.counters["grown_MB"] = (bytesAfter - bytesBefore) / 1e6;
+        state.counters["fresh_MB"] = fresh.Bytes() / 1e6;
+        state.counters["passwords_checked"] = checked.load();
+    }
+    state.SetLabel(
+        "target: both ratios 0.8 or more, and grown by 10 MB or less, beside a fresh server with as many accounts");
+}
+BENCHMARK(Guesses)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The figures mean most beside how busy the machine was.
 void PrintLoad(std::string_view when) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,5 +17,24 @@ std::string Digest(std::string_view secret);
 /// A salted hash that is slow on purpose, and takes 64 MB. Neither call may be made while others wait on a lock.
 std::string HashPassword(std::string_view password);
 bool PasswordMatches(const std::string& hash, std::string_view password);
+
+/// While one lives, the password hashes of its thread work in memory that it keeps from one to the next. Memory taken
+/// from the system and given back for every hash would make each wait on a lock of the whole process, and every other
+/// thread that maps memory or touches a new page wait on it in turn.
+class KeptHashingMemory {
+public:
+    KeptHashingMemory();
+    ~KeptHashingMemory();
+    KeptHashingMemory(const KeptHashingMemory&) = delete;
+    KeptHashingMemory& operator=(const KeptHashingMemory&) = delete;
+
+    /// At least that many bytes, which stay this one's.
+    std::uint8_t* Take(std::size_t bytes);
+
+private:
+    std::unique_ptr<std::uint8_t[]> _memory;
+    std::size_t _bytes = 0;
+    KeptHashingMemory* _outer;
+};
 
 }  // namespace plinth::online

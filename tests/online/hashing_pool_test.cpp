@@ -12,42 +12,75 @@ namespace plinth::online {
 namespace {
 
 using testing::ElementsAre;
+using Kind = HashingPool::Kind;
 
-TEST(HashingPool, PutsWhoeverHashedLatelyLastAndRefusesAPileFromOne) {
-    HashingPool pool(1);
-    std::promise<void> open;
-    std::mutex mutex;
-    std::vector<std::string> order;
-    const auto job = [&](std::string name) {
-        return [&, name = std::move(name)] {
-            const std::scoped_lock lock(mutex);
+/// One worker, kept busy until `Open`, so that the work queued meanwhile shows the order of the turns.
+class OneWorker : public testing::Test {
+protected:
+    OneWorker() {
+        std::promise<void> started;
+        _blocker = std::jthread([&] {
+            pool.Run("a", [&, gate = _open.get_future().share()] {
+                started.set_value();
+                gate.wait();
+            });
+        });
+        started.get_future().wait();
+    }
+
+    std::function<void()> Job(std::string name) {
+        return [this, name = std::move(name)] {
+            const std::scoped_lock lock(_mutex);
             order.push_back(name);
         };
-    };
-    const auto runWhenQueued = [&](const std::string& caller, std::string name, std::size_t waitingAfter) {
-        std::jthread thread([&pool, caller, work = job(std::move(name))] { pool.Run(caller, work); });
-        while (pool.Waiting() < waitingAfter) std::this_thread::yield();
-        return thread;
-    };
-
-    std::promise<void> started;
-    std::jthread blocker([&] {
-        pool.Run("a", [&, gate = open.get_future().share()] {
-            started.set_value();
-            gate.wait();
-        });
-    });
-    started.get_future().wait();
-    std::vector<std::jthread> callers;
-    for (const auto& [caller, name] : {std::pair{"a", "a1"}, {"a", "a2"}, {"a", "a3"}, {"b", "b1"}, {"a", "a4"}}) {
-        callers.push_back(runWhenQueued(caller, name, callers.size() + 1));
     }
-    EXPECT_THROW(pool.Run("a", job("a5")), Refusal);
-    EXPECT_NO_THROW(callers.push_back(runWhenQueued("c", "c1", callers.size() + 1)));
 
-    open.set_value();
-    callers.clear();
-    EXPECT_THAT(order, ElementsAre("b1", "c1", "a1", "a2", "a3", "a4"));
+    void Queue(const std::string& caller, std::string name, Kind kind = Kind::NewHash) {
+        _callers.emplace_back([this, caller, kind, work = Job(std::move(name))] { pool.Run(caller, work, kind); });
+        while (pool.Waiting() < _callers.size()) std::this_thread::yield();
+    }
+
+    void Open() {
+        _open.set_value();
+        _callers.clear();
+    }
+
+    HashingPool pool{1};
+    std::vector<std::string> order;
+
+private:
+    std::promise<void> _open;
+    std::mutex _mutex;
+    std::jthread _blocker;
+    std::vector<std::jthread> _callers;
+};
+
+TEST_F(OneWorker, PutsWhoeverHashedLatelyLastAndRefusesAPileFromOne) {
+    for (const auto& [caller, name] : {std::pair{"a", "a1"}, {"a", "a2"}, {"a", "a3"}, {"b", "b1"}}) {
+        Queue(caller, name);
+    }
+    Queue("a", "a4", Kind::Check);
+    EXPECT_THROW(pool.Run("a", Job("a5")), Refusal) << "whatever kind the four waiting are";
+    EXPECT_NO_THROW(Queue("c", "c1"));
+
+    Open();
+    EXPECT_THAT(order, ElementsAre("a4", "b1", "c1", "a1", "a2", "a3"));
+}
+
+TEST_F(OneWorker, ChecksPasswordsBeforeHashingNewOnes) {
+    Queue("stranger 1", "new 1");
+    Queue("stranger 2", "new 2");
+    // "a" has hashed lately, and still goes first with a check.
+    Queue("a", "check", Kind::Check);
+    bool admitted = false;
+    EXPECT_THROW(pool.Matches("b", std::nullopt, "open sesame", [] { throw Refusal(Status::TooManyRequests, ""); }),
+                 Refusal)
+        << "what the admission throws ends the call";
+    Open();
+    EXPECT_THAT(order, ElementsAre("check", "new 1", "new 2"));
+    EXPECT_FALSE(pool.Matches("b", std::nullopt, "open sesame", [&] { admitted = true; }));
+    EXPECT_TRUE(admitted);
+    EXPECT_EQ(pool.Waiting(), 0U);
 }
 
 TEST(HashingPool, ChecksAnUnknownAccountAsHardAsAKnownOne) {
@@ -62,6 +95,24 @@ TEST(HashingPool, ChecksAnUnknownAccountAsHardAsAKnownOne) {
     EXPECT_FALSE(pool.Matches("", hash, "open barley"));
     EXPECT_FALSE(pool.Matches("", std::nullopt, "open sesame"));
     EXPECT_TRUE(PasswordMatches(pool.Hash("", "open barley"), "open barley"));
+}
+
+TEST(HashingPool, ChecksThePasswordsOfHashesKeptEarlier) {
+    const std::string earlier =
+        "$argon2id$v=19$m=65536,t=2,p=1$ypfwdpAqurokWpHuE2Ql0g$DRvrM9DLtRCB7hSj8I18dZ7ZLbUae8fQdTlE4a3Qzco";
+    HashingPool pool(1);
+    EXPECT_TRUE(pool.Matches("", earlier, "open sesame"));
+    EXPECT_FALSE(pool.Matches("", earlier, "open barley"));
+
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string hash = earlier;
+        return hash.replace(hash.find(from), from.size(), to);
+    };
+    for (const std::string& damaged :
+         {earlier.substr(0, 60), changed("argon2id", "argon2i"), changed("v=19", "v=16"), changed("t=2", "t=1"),
+          changed("m=65536", "m=4294967295"), changed("p=1", "p=2"), changed("$DRvr", "$!Rvr"), std::string()}) {
+        EXPECT_FALSE(pool.Matches("", damaged, "open sesame")) << damaged;
+    }
 }
 
 }  // namespace

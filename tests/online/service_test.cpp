@@ -186,6 +186,20 @@ TEST_F(Backend, SlowsDownWrongPasswordsFromTheirAddressOnly) {
     EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
 }
 
+TEST_F(Backend, CountsAWrongPasswordOnlyWhenOneWasChecked) {
+    ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
+    const Caller stranger = Join("stranger's device", "203.0.113.9");
+    const LoginPassword wrong{"ann", "open barley"};
+
+    for (int slip = 0; slip < 2; ++slip) EXPECT_EQ(stranger.Try(wrong), Status::Unauthorized);
+    for (int guess = 0; guess < 8; ++guess) stranger.Try(LoginPassword{fmt::format("name {}", guess), "a guess"});
+    for (int refused = 0; refused < 5; ++refused) {
+        EXPECT_EQ(stranger.Try(wrong), Status::TooManyRequests) << "the address has no passwords left";
+    }
+    now += 30s;
+    EXPECT_EQ(stranger.Try(wrong), Status::Unauthorized) << "only the third wrong password, which bars for 2 s";
+}
+
 TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
     ann.Call(AddUsernamePassword{"Émile", "open sesame", "e@example.org"});
     EXPECT_EQ(Join("bob's device").Try(AddUsernamePassword{"éMILE", "whatever", "b@b.c"}), Status::Conflict);
@@ -195,6 +209,51 @@ TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
     Store store(folder.Path());
     store.Transact([&] { store.Run("UPDATE credentials SET username = 'ÉmilE'"); });
     EXPECT_EQ(ann.Call(LoginPassword{"ÉmilE", "open sesame"}).playerId, ann.session.playerId);
+}
+
+TEST_F(Backend, UserNamesAreOneWhateverTheirCaseOrCompositionAndShowAllTheyHold) {
+    const std::vector<std::pair<std::string, std::string>> sameNames{
+        {"STRAẞE", "straße"}, {"\u00C9vi", "E\u0301vi"}, {"abcd", "ab\u200Bcd"}, {"ＡＢＣ", "abc"}};
+    for (int owner = 0; owner < std::ssize(sameNames); ++owner) {
+        const auto& [first, second] = sameNames[owner];
+        const Caller caller = Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner));
+        caller.Call(AddUsernamePassword{first, "open sesame", "o@example.org"});
+        EXPECT_EQ(ann.Try(AddUsernamePassword{second, "whatever", "a@b.c"}), Status::Conflict) << second;
+        EXPECT_EQ(caller.Call(LoginPassword{second, "open sesame"}).playerId, caller.session.playerId) << second;
+    }
+    for (const std::string invisible : {"ab\u200Bcde", "ab\u2060cde", "ab\u00ADcde", "\u3164xyz"}) {
+        EXPECT_EQ(ann.Try(AddUsernamePassword{invisible, "open sesame", "a@b.c"}), Status::BadRequest) << invisible;
+    }
+}
+
+TEST_F(Backend, UserNamesKeptBeforeTheyWereKeysStillLogIn) {
+    const std::vector<std::pair<std::string, std::string>> keptAs{
+        {"Straße", "straße"}, {"strasse", "strasse"}, {"\u00C9vi", "e\u0301vi"}, {"Ünal", "Ünal"}};
+    std::vector<Caller> owners;
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
+        owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
+    }
+    {
+        Store store(folder.Path());
+        store.Transact([&] {
+            for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+                store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner].second,
+                          fmt::format("name {}", owner));
+            }
+            store.RunScript("PRAGMA user_version = 2");
+        });
+    }
+    const Store upgraded(folder.Path());
+
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner].first, "open sesame"}).playerId,
+                  owners[owner].session.playerId)
+            << keptAs[owner].first;
+    }
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"ÉVI", "whatever", "a@b.c"}), Status::Conflict);
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"STRASSE", "whatever", "a@b.c"}), Status::Conflict);
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"üNAL", "whatever", "a@b.c"}), Status::Conflict);
 }
 
 TEST_F(Backend, AnUnknownUserNameIsAnsweredAsAWrongPassword) {
@@ -320,6 +379,38 @@ TEST(Store, ReadsBesideAWriteWhatWasCommittedBeforeIt) {
     EXPECT_THROW(store.Read([&] { store.Run("UPDATE players SET balance = 7"); }), std::exception);
     EXPECT_THROW(store.Number("SELECT 1"), std::logic_error) << "outside a transaction";
     EXPECT_EQ(balance(), 6);
+}
+
+TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
+    constexpr int kReaders = 8;
+    const TemporaryFolder folder;
+    Store store(folder.Path());
+    std::atomic<bool> writing = true;
+    std::atomic<int> committed = 0;
+    std::atomic<int> missed = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < kReaders; ++reader) {
+            readers.emplace_back([&] {
+                while (writing) {
+                    const int before = committed;
+                    store.Read([&] { missed += store.Number("SELECT count(*) FROM user_data") < before; });
+                }
+            });
+        }
+        // Each commit adds a few pages to the log: about 40 MB, were it never emptied.
+        for (int write = 0; write < 1500; ++write) {
+            store.Transact([&] { store.Run("INSERT INTO user_data VALUES (?, 'k', hex(randomblob(2500)))", write); });
+            ++committed;
+        }
+        writing = false;
+    }
+    EXPECT_EQ(missed, 0) << "every read saw what was committed before it";
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "backend.sqlite-wal"), 8'000'000U);
+
+    EXPECT_GT(store.Readers(), 1U);
+    for (int second = 0; second < 15 && store.Readers() > 0; ++second) std::this_thread::sleep_for(1s);
+    EXPECT_EQ(store.Readers(), 0U);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "online/secrets.h"
 #include "online/service/leaderboard.h"
 #include "online/service/refusal.h"
+#include "online/service/user_name.h"
 
 namespace plinth::online {
 namespace {
@@ -21,9 +22,9 @@ constexpr int kTicketsPerPlayer = 8;
 
 constexpr int kFreeFailures = 2;
 constexpr int kMaxDoublings = 10;
-/// A count of wrong passwords is forgotten when there has been none for this long, at the next sweep.
-constexpr std::int64_t kGuessesKeptSeconds = 3600;
-constexpr std::size_t kGuessesBeforeSweep = 4096;
+/// Beyond this many user names and addresses, the count of the one guessed at least lately is forgotten. Each address
+/// has only its ration of passwords to fill them with.
+constexpr std::size_t kGuessesRemembered = 8192;
 
 /// Enough for a household's devices, and for a player who keeps forgetting the password.
 constexpr int kNewAccountsAtOnce = 20;
@@ -36,10 +37,6 @@ std::int64_t SecondsBarred(int failures) {
     return failures <= kFreeFailures ? 0 : 1 << std::min(failures - kFreeFailures, kMaxDoublings);
 }
 
-/// User names that differ only in case are the same, and are kept in this case. Names kept before that was so, when
-/// they hold letters beyond ASCII, are still found as they were written.
-std::string UserNameKey(std::string_view username) { return FoldCase(username); }
-
 }  // namespace
 
 Accounts::Accounts(Store& store, int startingBalance, TimeSource now)
@@ -47,7 +44,8 @@ Accounts::Accounts(Store& store, int startingBalance, TimeSource now)
       _startingBalance(startingBalance),
       _now(std::move(now)),
       _newAccounts(kNewAccountsAtOnce, kNewAccountInterval),
-      _passwordTries(kPasswordTriesAtOnce, kPasswordTryInterval) {}
+      _passwordTries(kPasswordTriesAtOnce, kPasswordTryInterval),
+      _guesses(kGuessesRemembered) {}
 
 Session Accounts::LogIn(const LoginCustom& request, const std::string& caller) {
     kCustomId.Check(request.customId);
@@ -70,22 +68,27 @@ Session Accounts::LogIn(const LoginPassword& request, const std::string& caller)
     kUsername.Check(request.username);
     kPassword.Check(request.password);
 
-    const GuessesKey key{caller, UserNameKey(request.username)};
-    BeginAttempt(key, std::chrono::system_clock::to_time_t(_now()));
+    const std::string name = UserNameKey(request.username);
+    const std::string key = caller + '\n' + name;
+    const std::int64_t now = std::chrono::system_clock::to_time_t(_now());
+    RefuseIfBarred(key, now);
     TakePasswordTry(caller);
 
     std::optional<PlayerKey> player;
     std::optional<std::string> hash;
     _store.Transact([&] {
+        // Names are kept as their keys. One that could not become its key, since another name had become that already,
+        // is kept as it was: folded case by case, or before that as it was written; and it goes first.
         Rows account = _store.Query(
-            "SELECT player, password_hash FROM credentials WHERE username IN (?1, ?2) ORDER BY username = ?1 DESC",
-            key.second, request.username);
+            "SELECT player, password_hash FROM credentials WHERE username IN (?1, ?2, ?3) "
+            "ORDER BY username IN (?2, ?3) DESC",
+            name, FoldCase(request.username), request.username);
         if (account.Next()) {
             player = account.Number(0);
             hash = account.Text(1);
         }
     });
-    if (!_hashing.Matches(caller, hash, request.password)) {
+    if (!_hashing.Matches(caller, hash, request.password, [&] { BeginAttempt(key, now); })) {
         throw Refusal(Status::Unauthorized, "wrong user name or password");
     }
 
@@ -101,8 +104,7 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username IN (?, ?)", UserNameKey(request.username),
-                               request.username),
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?", UserNameKey(request.username)),
                 Status::Conflict, "the user name is taken");
         return player;
     };
@@ -110,6 +112,7 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
     // Asked twice: first so that a refusal costs no hash, then because the store moved on meanwhile.
     _store.Transact(admit);
     kUsername.Check(request.username);
+    Require(!HoldsInvisibles(request.username), Status::BadRequest, "username must hold no invisible characters");
     kPassword.Check(request.password);
     kEmail.Check(request.email);
     TakePasswordTry(caller);
@@ -136,22 +139,24 @@ PlayerKey Accounts::Authenticate(const std::string& ticket) {
     return *player;
 }
 
-/// The attempt counts as a failure until it has succeeded, so guesses made side by side gain nothing.
-void Accounts::BeginAttempt(const GuessesKey& key, std::int64_t now) {
+void Accounts::RefuseIfBarred(const std::string& key, std::int64_t now) {
     const std::scoped_lock lock(_guessesMutex);
-    if (_guesses.size() >= kGuessesBeforeSweep) {
-        std::erase_if(_guesses,
-                      [now](const auto& entry) { return entry.second.barredUntil + kGuessesKeptSeconds < now; });
-    }
+    const Guesses* guesses = _guesses.Find(key);
+    Require(!guesses || now >= guesses->barredUntil, Status::TooManyRequests,
+            "too many wrong passwords; try again later");
+}
 
-    Guesses& guesses = _guesses[key];
+/// The attempt counts as a failure until it has succeeded, so guesses made side by side gain nothing.
+void Accounts::BeginAttempt(const std::string& key, std::int64_t now) {
+    const std::scoped_lock lock(_guessesMutex);
+    Guesses& guesses = _guesses.Use(key, {});
     Require(now >= guesses.barredUntil, Status::TooManyRequests, "too many wrong passwords; try again later");
     guesses.barredUntil = now + SecondsBarred(++guesses.failures);
 }
 
-void Accounts::EndAttempt(const GuessesKey& key) {
+void Accounts::EndAttempt(const std::string& key) {
     const std::scoped_lock lock(_guessesMutex);
-    _guesses.erase(key);
+    _guesses.Forget(key);
 }
 
 void Accounts::TakePasswordTry(const std::string& caller) {

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <mutex>
 
 #include "online/messages.h"
 #include "online/service/hashing_pool.h"
 #include "online/service/ration.h"
+#include "online/service/recent.h"
 #include "online/service/store.h"
 
 namespace plinth::online {
@@ -35,10 +35,12 @@ private:
         int failures = 0;
         std::int64_t barredUntil = 0;
     };
-    using GuessesKey = std::pair<std::string, std::string>;
 
-    void BeginAttempt(const GuessesKey& key, std::int64_t now);
-    void EndAttempt(const GuessesKey& key);
+    /// Each is for the address and the folded user name, in one key.
+    void RefuseIfBarred(const std::string& key, std::int64_t now);
+    /// Once the password is sure to be checked.
+    void BeginAttempt(const std::string& key, std::int64_t now);
+    void EndAttempt(const std::string& key);
     void TakePasswordTry(const std::string& caller);
     Session OpenSession(PlayerKey player);
 
@@ -50,7 +52,7 @@ private:
     Ration _newAccounts;
     Ration _passwordTries;
     std::mutex _guessesMutex;
-    std::map<GuessesKey, Guesses> _guesses;
+    Recent<Guesses> _guesses;
 };
 
 }  // namespace plinth::online

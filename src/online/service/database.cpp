@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "online/descriptor.h"
+#include "online/service/shared_map.h"
 
 namespace plinth::online {
 namespace {
@@ -17,9 +18,20 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kMaxBatch = 64;
 constexpr std::size_t kMinReaders = 4;
+/// A reader that has had nothing to do for this long is closed.
+constexpr std::chrono::seconds kReaderIdleTime{5};
+/// Past this many pages, about 4 MB, the log is copied into the file and emptied once the reads in it are over.
+constexpr int kLogPages = 1000;
 
-/// Readers map the file rather than each keeping a cache of their own.
-constexpr Sql kReaderSettings = "PRAGMA mmap_size = 4294967296; PRAGMA cache_size = -8192; PRAGMA temp_store = MEMORY";
+/// Readers read the file through the map that they share, rather than each keeping a cache of their own; SQLite drops
+/// a reader's cache whenever the log has changed since its last read, so it need only hold the pages of one read.
+constexpr Sql kReaderSettings = "PRAGMA mmap_size = 4294967296; PRAGMA cache_size = -2048; PRAGMA temp_store = MEMORY";
+
+/// Only notes how long the log is: the writer empties it itself, after a commit, rather than SQLite trying to.
+int NoteLogPages(void* pages, sqlite3* /*database*/, const char* /*name*/, int count) {
+    static_cast<std::atomic<int>*>(pages)->store(count);
+    return SQLITE_OK;
+}
 
 }  // namespace
 
@@ -27,8 +39,8 @@ constexpr Sql kReaderSettings = "PRAGMA mmap_size = 4294967296; PRAGMA cache_siz
 class Database::Connection {
 public:
     /// A connection serves one thread at a time, so SQLite need not lock it for every call.
-    Connection(const Database& of, int flags)
-        : owner(of), database(of._file.string(), flags | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs) {}
+    Connection(const Database& of, int flags, const char* vfs = nullptr)
+        : owner(of), database(of._file.c_str(), flags | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs, vfs) {}
 
     SQLite::Statement& Prepare(Sql sql) {
         auto& statement = _prepared[sql.text];
@@ -73,6 +85,9 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
+    sqlite3_wal_hook(_writer->database.getHandle(), NoteLogPages, &_logPages);
+    _map = std::make_unique<SharedMap>(file);
+    _sweeper = std::jthread([this](const std::stop_token& stop) { CloseIdleReaders(stop); });
 }
 
 Database::~Database() = default;
@@ -91,6 +106,7 @@ void Database::Transact(const std::function<void()>& work) {
         if (_queuing == 0 || _batch.size == kMaxBatch) {
             Run("COMMIT");
             std::exchange(_batch, {}).outcome.set_value();
+            if (_logPages >= kLogPages) EmptyLog();
         }
     } catch (...) {
         _writer->database.tryExec("ROLLBACK");
@@ -140,7 +156,7 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
     std::unique_lock lock(_readersMutex);
     _readerReturned.wait(lock, [this] { return !_idleReaders.empty() || _readers < kMaxReaders; });
     if (!_idleReaders.empty()) {
-        std::unique_ptr<Connection> reader = std::move(_idleReaders.back());
+        std::unique_ptr<Connection> reader = std::move(_idleReaders.back().connection);
         _idleReaders.pop_back();
         return reader;
     }
@@ -148,7 +164,8 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
     lock.unlock();
 
     try {
-        auto reader = std::make_unique<Connection>(*this, SQLite::OPEN_READONLY);
+        const SharedMap::Opening opening(*_map);
+        auto reader = std::make_unique<Connection>(*this, SQLite::OPEN_READONLY, SharedMap::kVfs);
         reader->database.exec(kReaderSettings.text);
         return reader;
     } catch (...) {
@@ -161,8 +178,41 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
 
 void Database::ReturnReader(std::unique_ptr<Connection> reader) {
     const std::scoped_lock lock(_readersMutex);
-    _idleReaders.push_back(std::move(reader));
+    _idleReaders.push_back({std::move(reader), Clock::now()});
     _readerReturned.notify_one();
+}
+
+std::size_t Database::Readers() {
+    const std::scoped_lock lock(_readersMutex);
+    return _readers;
+}
+
+void Database::EmptyLog() {
+    // Waits, as long as the busy timeout, for the reads that began before the log was copied. Reads that begin
+    // meanwhile read the file alone, and so they keep nobody waiting. When it times out, the next commit tries again.
+    int pages = 0;
+    if (sqlite3_wal_checkpoint_v2(_writer->database.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages,
+                                  nullptr) == SQLITE_OK) {
+        _logPages = pages;
+    }
+}
+
+void Database::CloseIdleReaders(const std::stop_token& stop) {
+    std::condition_variable_any never;
+    std::unique_lock lock(_readersMutex);
+    while (!never.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
+        // The readers are taken from the back, so the front has waited longest.
+        const auto stale = Clock::now() - kReaderIdleTime;
+        const auto fresh =
+            std::ranges::find_if(_idleReaders, [&](const IdleReader& reader) { return reader.since > stale; });
+        std::vector<IdleReader> closing(std::make_move_iterator(_idleReaders.begin()), std::make_move_iterator(fresh));
+        _idleReaders.erase(_idleReaders.begin(), fresh);
+        _readers -= closing.size();
+        lock.unlock();
+        closing.clear();
+        _readerReturned.notify_all();
+        lock.lock();
+    }
 }
 
 Database::Connection& Database::Current() const {

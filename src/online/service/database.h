@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +10,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace SQLite {
@@ -19,6 +22,8 @@ class Statement;
 }  // namespace SQLite
 
 namespace plinth::online {
+
+class SharedMap;
 
 /// The text of a statement. It has to be a constant, so nothing from outside can become part of one.
 struct Sql {
@@ -61,6 +66,9 @@ public:
 
     void RunScript(Sql statements);
 
+    /// How many read-only connections are open, busy or not.
+    std::size_t Readers();
+
     template <class... Values>
     Rows Query(Sql sql, const Values&... parameters) {
         SQLite::Statement& statement = Prepare(sql);
@@ -98,6 +106,10 @@ private:
     Connection& Current() const;
     std::unique_ptr<Connection> TakeReader();
     void ReturnReader(std::unique_ptr<Connection> reader);
+    /// Copies the log into the file and empties it, so that readers beside the writes cannot make it grow for ever.
+    void EmptyLog();
+    /// Until `stop`, so that a burst of reads leaves no connections open once it is over.
+    void CloseIdleReaders(const std::stop_token& stop);
     SQLite::Statement& Prepare(Sql sql);
     static void Bind(SQLite::Statement& statement, int index, std::int64_t number);
     static void Bind(SQLite::Statement& statement, int index, const std::string& text);
@@ -109,10 +121,24 @@ private:
     Batch _batch;
     std::unique_ptr<Connection> _writer;
 
+    /// How long the log is, in pages, after the last commit.
+    std::atomic<int> _logPages = 0;
+
+    using Clock = std::chrono::steady_clock;
+    struct IdleReader {
+        std::unique_ptr<Connection> connection;
+        Clock::time_point since;
+    };
+
+    /// Before the readers, which read through it.
+    std::unique_ptr<SharedMap> _map;
     std::mutex _readersMutex;
     std::condition_variable _readerReturned;
-    std::vector<std::unique_ptr<Connection>> _idleReaders;
+    /// The latest returned last.
+    std::vector<IdleReader> _idleReaders;
     std::size_t _readers = 0;
+    /// Last, so that it stops before the rest is gone.
+    std::jthread _sweeper;
 
     static thread_local Connection* _current;
 };

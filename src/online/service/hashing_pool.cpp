@@ -15,10 +15,12 @@ namespace {
 constexpr std::size_t kWaitingPerCaller = 4;
 constexpr std::size_t kMostWorkers = 8;
 constexpr std::chrono::seconds kLoadHalfLife{60};
-/// Below this many callers none is forgotten, so that a sweep is rare.
+/// Beyond this many, whoever hashed least lately is forgotten; a caller so long gone has hardly any load left.
 constexpr std::size_t kLoadsRemembered = 4096;
 
 }  // namespace
+
+HashingPool::HashingPool(std::size_t workers) : _size(workers), _loads(kLoadsRemembered) {}
 
 HashingPool::~HashingPool() {
     {
@@ -38,25 +40,31 @@ std::string HashingPool::Hash(const std::string& caller, std::string_view passwo
     return hash;
 }
 
-bool HashingPool::Matches(const std::string& caller, const std::optional<std::string>& hash,
-                          std::string_view password) {
+bool HashingPool::Matches(const std::string& caller, const std::optional<std::string>& hash, std::string_view password,
+                          const std::function<void()>& admitted) {
     bool matches = false;
-    Run(caller, [&] {
-        matches = PasswordMatches(hash.value_or(std::string(kDecoyPasswordHash)), password) && hash.has_value();
-    });
+    Run(
+        caller,
+        [&] {
+            matches = PasswordMatches(hash.value_or(std::string(kDecoyPasswordHash)), password) && hash.has_value();
+        },
+        Kind::Check, admitted);
     return matches;
 }
 
-void HashingPool::Run(const std::string& caller, const std::function<void()>& work) {
+void HashingPool::Run(const std::string& caller, const std::function<void()>& work, Kind kind,
+                      const std::function<void()>& admitted) {
     // Shared, since the worker may still hold it when this returns.
     const auto task = std::make_shared<std::packaged_task<void()>>(work);
     std::future<void> done = task->get_future();
     {
         const std::scoped_lock lock(_mutex);
-        auto& waiting = _waiting[caller];
-        Require(waiting.size() < kWaitingPerCaller, Status::TooManyRequests,
+        Require(WaitingOf(caller) < kWaitingPerCaller, Status::TooManyRequests,
                 "too many passwords at once; try again later");
-        if (waiting.empty()) _turns.push_back(caller);
+        if (admitted) admitted();
+        Queue& queue = _queues[static_cast<std::size_t>(kind)];
+        auto& waiting = queue.waiting[caller];
+        if (waiting.empty()) queue.turns.push_back(caller);
         waiting.emplace_back([task] { (*task)(); });
         if (_workers.size() < _size) _workers.emplace_back([this] { Work(); });
     }
@@ -64,41 +72,55 @@ void HashingPool::Run(const std::string& caller, const std::function<void()>& wo
     done.get();
 }
 
-double HashingPool::LoadOf(const std::string& caller, std::chrono::steady_clock::time_point now) {
-    if (_loads.size() >= kLoadsRemembered) {
-        std::erase_if(_loads, [&](const auto& entry) { return now - entry.second.at > 10 * kLoadHalfLife; });
+double HashingPool::LoadOf(const std::string& caller, std::chrono::steady_clock::time_point now) const {
+    const Load* load = _loads.Find(caller);
+    if (!load) return 0;
+    const std::chrono::duration<double> since = now - load->at;
+    return load->hashes * std::exp2(-since / kLoadHalfLife);
+}
+
+std::size_t HashingPool::WaitingOf(const std::string& caller) const {
+    std::size_t count = 0;
+    for (const Queue& queue : _queues) {
+        if (const auto found = queue.waiting.find(caller); found != queue.waiting.end()) count += found->second.size();
     }
-    const auto found = _loads.find(caller);
-    if (found == _loads.end()) return 0;
-    const std::chrono::duration<double> since = now - found->second.at;
-    return found->second.hashes * std::exp2(-since / kLoadHalfLife);
+    return count;
 }
 
 std::size_t HashingPool::Waiting() {
     const std::scoped_lock lock(_mutex);
     std::size_t count = 0;
-    for (const auto& [caller, waiting] : _waiting) count += waiting.size();
+    for (const Queue& queue : _queues) {
+        for (const auto& [caller, waiting] : queue.waiting) count += waiting.size();
+    }
     return count;
 }
 
 void HashingPool::Work() {
+    const auto anyWaiting = [this] {
+        return std::ranges::find_if(_queues, [](const Queue& queue) { return !queue.turns.empty(); });
+    };
+    const KeptHashingMemory memory;
     std::unique_lock lock(_mutex);
     while (true) {
-        _ready.wait(lock, [this] { return _closing || !_turns.empty(); });
-        if (_turns.empty()) return;
+        _ready.wait(lock, [&] { return _closing || anyWaiting() != _queues.end(); });
+        const auto queue = anyWaiting();
+        if (queue == _queues.end()) return;
 
         const auto now = std::chrono::steady_clock::now();
-        const auto next = std::ranges::min_element(_turns, {}, [&](const std::string& c) { return LoadOf(c, now); });
+        const auto next =
+            std::ranges::min_element(queue->turns, {}, [&](const std::string& c) { return LoadOf(c, now); });
         const std::string caller = std::move(*next);
-        _turns.erase(next);
-        _loads[caller] = {LoadOf(caller, now) + 1, now};
-        const auto waiting = _waiting.find(caller);
+        queue->turns.erase(next);
+        const Load load{LoadOf(caller, now) + 1, now};
+        _loads.Use(caller, load) = load;
+        const auto waiting = queue->waiting.find(caller);
         const std::function<void()> work = std::move(waiting->second.front());
         waiting->second.pop_front();
         if (waiting->second.empty()) {
-            _waiting.erase(waiting);
+            queue->waiting.erase(waiting);
         } else {
-            _turns.push_back(caller);
+            queue->turns.push_back(caller);
         }
 
         lock.unlock();

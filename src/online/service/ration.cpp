@@ -3,20 +3,10 @@
 #include <algorithm>
 
 namespace plinth::online {
-namespace {
-
-/// Below this many callers nobody is forgotten, so that a sweep is rare.
-constexpr std::size_t kRemembered = 4096;
-
-}  // namespace
 
 bool Ration::Take(const std::string& caller, Clock::time_point now) {
     const std::scoped_lock lock(_mutex);
-    if (_shares.size() >= kRemembered) {
-        std::erase_if(_shares, [&](const auto& entry) { return Refilled(entry.second, now).left == _most; });
-    }
-
-    Share& share = _shares.try_emplace(caller, Share{_most, now}).first->second;
+    Share& share = _shares.Use(caller, Share{_most, now});
     share = Refilled(share, now);
     if (share.left == 0) return false;
     if (share.left == _most) share.since = now;

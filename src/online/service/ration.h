@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+
+#include "online/service/recent.h"
 
 namespace plinth::online {
 
@@ -12,7 +14,11 @@ class Ration {
 public:
     using Clock = std::chrono::system_clock;
 
-    Ration(int most, Clock::duration interval) : _most(most), _interval(interval) {}
+    /// How many callers are remembered: beyond that, whoever has taken nothing for longest starts afresh.
+    static constexpr std::size_t kCallers = 8192;
+
+    Ration(int most, Clock::duration interval, std::size_t callers = kCallers)
+        : _most(most), _interval(interval), _shares(callers) {}
 
     /// Takes one of the caller's; false when none is left.
     bool Take(const std::string& caller, Clock::time_point now);
@@ -29,8 +35,7 @@ private:
     int _most;
     Clock::duration _interval;
     std::mutex _mutex;
-    /// Only those who took some lately: a share that is full again is forgotten.
-    std::unordered_map<std::string, Share> _shares;
+    Recent<Share> _shares;
 };
 
 }  // namespace plinth::online

@@ -2,10 +2,15 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <SQLiteCpp/Exception.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "online/service/user_name.h"
 
 namespace plinth::online {
 namespace {
@@ -15,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileName = "backend.sqlite";
 constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
 
-constexpr int kLayoutVersion = 2;
+constexpr int kLayoutVersion = 4;
 
 constexpr Sql kChanges = R"(
     CREATE TABLE changes (
@@ -75,6 +80,22 @@ constexpr Sql kLayout = R"(
     PRAGMA user_version = 1;
 )";
 
+/// User names were folded case by case, by a table of our own; and before that they were kept as they were written.
+/// Each becomes its key now, unless another has become that key already.
+void KeepUserNamesAsKeys(Store& store) {
+    std::vector<std::pair<PlayerKey, std::string>> names;
+    for (Rows rows = store.Query("SELECT player, username FROM credentials ORDER BY player"); rows.Next();) {
+        names.emplace_back(rows.Number(0), rows.Text(1));
+    }
+    for (const auto& [player, name] : names) {
+        const std::string key = UserNameKey(name);
+        if (key != name && !store.Number("SELECT 1 FROM credentials WHERE username = ?", key)) {
+            store.Run("UPDATE credentials SET username = ? WHERE player = ?", key, player);
+        }
+    }
+    store.RunScript("PRAGMA user_version = 4");
+}
+
 }  // namespace
 
 Store::Store(const fs::path& folder) : Database(folder / kFileName) {
@@ -83,6 +104,7 @@ Store::Store(const fs::path& folder) : Database(folder / kFileName) {
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
         if (version == 0) RunScript(kLayout);
         if (version <= 1) RunScript(kChanges);
+        if (version <= 3) KeepUserNamesAsKeys(*this);
     });
 }
 

@@ -20,6 +20,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     const std::string& Url() const { return _url; }
+    pid_t Process() const { return _process; }
 
     /// Sends it the signal and returns its status, as waitpid gives it.
     int Stop(int signal);

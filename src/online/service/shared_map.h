@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace plinth::online {
+
+/// One map of a store's file, which read-only connections opened through kVfs read its pages from.
+///
+/// SQLite drops a connection's own map of the file whenever it finds that the log has changed since its last read, and
+/// maps it again: beside a writer, after every commit. Unmapping stalls every thread of the process, and each page has
+/// to be faulted in again. This map is made once and kept while it lives, so a page is faulted in once for all. That
+/// is safe because a store's file only grows (it is never vacuumed), and a page that a reader finds in the file is one
+/// that no checkpoint overwrites while the reader may still want it, as with SQLite's own map.
+class SharedMap {
+public:
+    /// The name of the VFS that reads through the map of its file, when there is one.
+    static const char* const kVfs;
+
+    explicit SharedMap(const std::filesystem::path& file);
+    ~SharedMap();
+    SharedMap(const SharedMap&) = delete;
+    SharedMap& operator=(const SharedMap&) = delete;
+
+    /// While one lives, the connections that this thread opens through kVfs read-only read through `map`.
+    class Opening {
+    public:
+        explicit Opening(SharedMap& map);
+        ~Opening();
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+
+    private:
+        SharedMap* _outer;
+    };
+
+    /// The bytes from `offset`, when the map holds them all; null when they are not all in the file.
+    const void* Find(std::int64_t offset, std::int64_t size, const std::function<std::int64_t()>& fileSize);
+
+private:
+    void* _map = nullptr;
+    /// The most of the file that is known to exist.
+    std::atomic<std::int64_t> _known = 0;
+};
+
+}  // namespace plinth::online
