@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileName = "backend.sqlite";
 constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
 
-constexpr int kLayoutVersion = 2;
+constexpr int kLayoutVersion = 3;
 
 constexpr Sql kChanges = R"(
     CREATE TABLE changes (
@@ -25,6 +25,18 @@ constexpr Sql kChanges = R"(
         UNIQUE (player, change_id));
 
     PRAGMA user_version = 2;
+)";
+
+/// The last change that each saved game of a player has had made, by its number.
+constexpr Sql kDevices = R"(
+    CREATE TABLE devices (
+        player   INTEGER NOT NULL,
+        device   TEXT NOT NULL,
+        sequence INTEGER NOT NULL,
+        used     INTEGER NOT NULL,
+        PRIMARY KEY (player, device)) WITHOUT ROWID;
+
+    PRAGMA user_version = 3;
 )";
 
 constexpr Sql kLayout = R"(
@@ -79,10 +91,16 @@ constexpr Sql kLayout = R"(
 
 Store::Store(const fs::path& folder) : Database(folder / kFileName) {
     Transact([this] {
+        // Damage beyond the first page shows only when a call reads it, and would then fail every call that does.
+        Rows check = Query("PRAGMA quick_check(1)");
+        if (check.Next() && check.Text(0) != "ok") {
+            throw SQLite::Exception("The backend's store is damaged: " + check.Text(0), SQLITE_CORRUPT);
+        }
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
         if (version == 0) RunScript(kLayout);
         if (version <= 1) RunScript(kChanges);
+        if (version <= 2) RunScript(kDevices);
     });
 }
 
