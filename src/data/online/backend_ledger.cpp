@@ -68,12 +68,12 @@ void Applied(int sequence, int balance, int medals) {
 void Refused(int sequence) {
     BackendDues& dues = Dues();
     if (!dues.Sending || sequence != dues.Sequence) return;
-    dues.SentGems = 0;
-    // Under a number of its own, in case the refused one is still on its way.
-    if (dues.SentMedals != 0) {
+    // Under a number of its own, in case the refused one is still on its way. Without gems it is refused for itself.
+    if (std::exchange(dues.SentGems, 0) != 0 && dues.SentMedals != 0) {
         ++dues.Sequence;
     } else {
         dues.Sending = false;
+        dues.SentMedals = 0;
     }
     SaveDues();
 }

@@ -30,7 +30,8 @@ std::optional<online::ApplyChange> ReadyChange();
 /// The backend made the change, or had made it before; these are its counts after it.
 void Applied(int sequence, int balance, int medals);
 /// The backend will never make the change, as when its gems would take the balance below 0: the gems are let go, and
-/// the count of the backend's next answer is taken. The medals go out again under the next number.
+/// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
+/// all that the change held.
 void Refused(int sequence);
 
 /// The login reached this account. One other than the one that the game was saved with is new to the game when it
