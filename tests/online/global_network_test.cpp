@@ -322,8 +322,9 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     network->SendDues();
     faults.Set(Fault::Deaf, {"purchase-item"});
     network->PurchaseItem(statue.ProductID, statue.Price);
-    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false)));
-    EXPECT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
+                                      Pair(NotifyGetInventory, true)));
+    EXPECT_TRUE(TheProfile().IsUnlocked(statue.GoodsValue)) << "the inventory asked after it has the statue";
 
     faults.Set(Fault::None);
     for (int start = 0; start < 2; ++start) {
@@ -333,9 +334,7 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
         EXPECT_EQ(std::ranges::count(cards, statue.GoodsValue, &Card::Entry), 1);
         EXPECT_EQ(TheProfile().Gem(), 100);
     }
-    // Bought again at the next start, the statue was found owned already.
-    EXPECT_THAT(log.errors, ElementsAre("Backend: purchase-item: timed out",
-                                        "Backend: purchase-item: the item is owned already (409)"));
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Backend: purchase-item: ")));
 }
 
 /// Writes 4 KiB of random bytes over the first page of the table in the folder's store, or over its header.
@@ -504,26 +503,28 @@ TEST_P(EitherBackend, AChangeThatFailedIsSentAgainAfterAPauseAndBeforeAPurchase)
 TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsKnown) {
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     const ShopTableData& box = FirstGoods(ItemType::Box);
-    // Taken and its answer lost, or never arrived: either way it is bought once.
+    // The purchase is made and its answer lost, or it never arrives; the inventory, asked after it, is lost too.
     for (const Fault fault : {Fault::Deaf, Fault::Down}) {
-        const std::string device = fault == Fault::Deaf ? "taken" : "never arrived";
+        const bool bought = fault == Fault::Deaf;
+        const std::string device = bought ? "taken" : "never arrived";
         Start(device);
         TheProfile().AddGem(statue.Price);
         Save();
-        faults.Set(fault, {"purchase-item"});
+        faults.Set(fault, {"purchase-item", "get-inventory"});
         network->PurchaseItem(statue.ProductID, statue.Price);
-        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false)));
+        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false), Pair(NotifyGetInventory, false)));
         EXPECT_EQ(TheProfile().Gem(), 100) << "the price is held";
 
+        // The box is paid from what is left, however the purchase went.
         TheProfile().SubtractGem(box.Price);
         Save();
         faults.Set(Fault::None);
         Restart(device);
         Restart(device);
-        const int left = 100 - box.Price;
+        const int left = 100 - box.Price + (bought ? 0 : statue.Price);
         EXPECT_EQ(TheProfile().Gem(), left);
-        EXPECT_THAT(TheProfile().CardUnlocked(), ElementsAre(statue.GoodsValue));
-        EXPECT_EQ(TheProfile().CardDict().size(), 1U);
+        EXPECT_EQ(TheProfile().CardUnlocked(), bought ? std::vector{statue.GoodsValue} : std::vector<int>{});
+        EXPECT_EQ(TheProfile().CardDict().size(), bought ? 1U : 0U);
         EXPECT_EQ(BackendCounts(device).gems, left);
     }
 }

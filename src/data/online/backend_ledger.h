@@ -43,7 +43,8 @@ void LoggedIn(const std::string& playerId, bool byPassword);
 void TakeBalance(int balance);
 void TakeMedals(int score);
 
-/// The answer of a purchase was lost: its price is taken from the gems until the backend tells whether it was made.
+/// The answer of a purchase was lost: its price is taken from the gems until an inventory asked after it tells whether
+/// the backend made it.
 void Hold(const std::string& itemId, int price);
 /// The purchase held was made, or was not, which gives the price back.
 void Settle(bool bought);

@@ -205,7 +205,6 @@ void GlobalNetwork::ResendDues() {
         if (_gemsSent.insert(change.Id).second) SendGems(change);
     }
     if (!_changeSending) SendChange();
-    if (!_heldSending) BuyHeld();
 }
 
 void GlobalNetwork::Failed() {
@@ -294,35 +293,16 @@ void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
         BackendReplies::TakePurchase(reply, price);
         Post(NotifyPurchaseItem, true);
     };
-    auto onFailure = [item = string(itemId), price](online::Status status, const string& report) {
+    auto onFailure = [this, item = string(itemId), price](online::Status status, const string& report) {
         LogFailure(report);
-        if (!IsRefusal(status) && HasProfile()) BackendLedger::Hold(item, price);
+        if (!IsRefusal(status) && HasProfile()) {
+            BackendLedger::Hold(item, price);
+            // Asked after the purchase, the inventory tells whether it was made.
+            GetUserInventory();
+        }
         Post(NotifyPurchaseItem, false);
     };
     _client->Call(online::PurchaseItem{string(itemId), string(Backend_Gem), price}, std::move(onResult),
-                  std::move(onFailure));
-}
-
-void GlobalNetwork::BuyHeld() {
-    const BackendDues& dues = TheProfile().Dues;
-    if (dues.HeldItem.empty()) return;
-    _heldSending = true;
-    const int price = dues.HeldPrice;
-    auto onResult = [this, price](const online::Purchase& reply) {
-        _heldSending = false;
-        if (!HasProfile()) return;
-        BackendLedger::Settle(false);
-        BackendReplies::TakePurchase(reply, price);
-        Post(NotifyPurchaseItem, true);
-    };
-    auto onFailure = [this](online::Status status, const string& report) {
-        LogFailure(report);
-        _heldSending = false;
-        if (!IsRefusal(status)) return Failed();
-        // Owned already when the first call was made after all, or not to be had: the inventory tells which.
-        GetUserInventory();
-    };
-    _client->Call(online::PurchaseItem{dues.HeldItem, string(Backend_Gem), price}, std::move(onResult),
                   std::move(onFailure));
 }
 
@@ -330,7 +310,7 @@ void GlobalNetwork::GetUserInventory() {
     Ask(*_client, NotifyGetInventory, online::GetInventory{}, [this](const online::Inventory& reply) {
         const std::optional<int> balance = BackendReplies::TakeInventory(reply);
         const string& held = TheProfile().Dues.HeldItem;
-        if (!held.empty() && !_heldSending) {
+        if (!held.empty()) {
             BackendLedger::Settle(
                 std::ranges::any_of(reply.items, [&](const auto& item) { return item.itemId == held; }));
         }

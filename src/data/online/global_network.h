@@ -107,7 +107,6 @@ private:
     void SendGems(const GemChange& change);
     void SendChange();
     void SendGrade(int grade);
-    void BuyHeld();
     void Failed();
     void Answered();
 
@@ -124,7 +123,6 @@ private:
     std::string _formationSent;
     bool _changeSending = false;
     bool _gradeSending = false;
-    bool _heldSending = false;
     /// When what failed is sent again, and how long the next pause is.
     std::optional<std::int64_t> _retryAt;
     std::int64_t _pause = 0;
