@@ -67,10 +67,14 @@ TEST_F(Ledger, SendsWhatIsOwedAsOneNumberedChangeAndTheNextOnlyOnceThatIsAnswere
     EXPECT_EQ(Reloaded().Sequence, 1);
     EXPECT_EQ(BackendLedger::ReadyChange(), first);
 
-    BackendLedger::Applied(2, 0, 0);
-    EXPECT_EQ(TheProfile().Gem(), 360) << "an answer to another number";
+    BackendLedger::Applied(2);
+    EXPECT_EQ(BackendLedger::ReadyChange(), first) << "an answer to another number";
+    BackendLedger::TakeBalance(0);
+    EXPECT_EQ(TheProfile().Gem(), 360) << "nor a count that may leave the change out";
+    BackendLedger::Applied(1);
     // The backend's counts are the player's, with what is owed since.
-    BackendLedger::Applied(1, 410, 650);
+    BackendLedger::TakeBalance(410);
+    BackendLedger::TakeMedals(650);
     EXPECT_EQ(TheProfile().Gem(), 370);
     EXPECT_EQ(GameData::Instance().LeaderboardScore, 651);
     ASSERT_TRUE(BackendLedger::NumberOwed(Dues()));

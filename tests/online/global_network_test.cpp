@@ -565,9 +565,9 @@ TEST_P(EitherBackend, EachDeviceOnAnAccountCountsItsOwnChanges) {
     Save();
 
     Restart("phone");
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 15);
     network->ChangeMedals(1);
     Save();
-    EXPECT_EQ(GameData::Instance().LeaderboardScore, 16);
     EXPECT_EQ(BackendCounts("phone").gems, 4400);
     EXPECT_EQ(BackendCounts("phone").medals, 16);
 }

@@ -55,13 +55,11 @@ std::optional<online::ApplyChange> ReadyChange() {
     return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals};
 }
 
-void Applied(int sequence, int balance, int medals) {
+void Applied(int sequence) {
     BackendDues& dues = Dues();
     if (!dues.Sending || sequence != dues.Sequence) return;
     dues.Sending = false;
     dues.SentGems = dues.SentMedals = 0;
-    TakeBalance(balance);
-    TakeMedals(medals);
     SaveDues();
 }
 

@@ -27,8 +27,9 @@ bool NumberOwed(BackendDues& dues);
 
 /// The change that is ready, as it is to be sent.
 std::optional<online::ApplyChange> ReadyChange();
-/// The backend made the change, or had made it before; these are its counts after it.
-void Applied(int sequence, int balance, int medals);
+/// The backend made the change, or had made it before. The game's counts stand: the backend's are taken at the next
+/// inventory and statistics answers.
+void Applied(int sequence);
 /// The backend will never make the change, as when its gems would take the balance below 0: the gems are let go, and
 /// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
 /// all that the change held.

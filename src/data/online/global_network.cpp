@@ -188,6 +188,8 @@ void GlobalNetwork::SendDues() {
     CheckAccount();
     if (BackendLedger::NumberOwed(TheProfile().Dues)) RequestSave({AccessKey::Backend});
     if (_backendId.empty()) return;
+    // After a failure, what was sent waits for its pause, or a purchase, rather than for every save.
+    if (_retryAt) return;
     if (const std::optional<int> grade = BackendLedger::GradeOwed(); grade && !_gradeSending) SendGrade(*grade);
     ResendDues();
 }
@@ -248,11 +250,11 @@ void GlobalNetwork::SendChange() {
     const NotificationName name = change->gems > 0   ? NotifyAddCurrency
                                   : change->gems < 0 ? NotifySubtractCurrency
                                                      : NotifyUpdateStatistics;
-    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& reply) {
+    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& /*reply*/) {
         _changeSending = false;
         Answered();
         // What was owed meanwhile is numbered at the next save.
-        if (HasProfile()) BackendLedger::Applied(sequence, reply.balance, reply.medals);
+        if (HasProfile()) BackendLedger::Applied(sequence);
         Post(name, true);
     };
     auto onFailure = [this, sequence, name](online::Status status, const string& report) {
@@ -277,9 +279,10 @@ void GlobalNetwork::SendGrade(int grade) {
         if (HasProfile()) BackendLedger::GradeTaken(grade);
         Post(NotifyUpdateUserData, true);
     };
-    auto onFailure = [this](online::Status /*status*/, const string& report) {
+    auto onFailure = [this](online::Status status, const string& report) {
         LogFailure(report);
         _gradeSending = false;
+        if (!IsRefusal(status)) Failed();
         Post(NotifyUpdateUserData, false);
     };
     _client->Call(online::UpdateUserData{string(Backend_Grade), std::to_string(grade)}, std::move(onResult),
@@ -295,7 +298,8 @@ void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
     };
     auto onFailure = [this, item = string(itemId), price](online::Status status, const string& report) {
         LogFailure(report);
-        if (!IsRefusal(status) && HasProfile()) {
+        // Without a login the call is never made.
+        if (!IsRefusal(status) && !_backendId.empty() && HasProfile()) {
             BackendLedger::Hold(item, price);
             // Asked after the purchase, the inventory tells whether it was made.
             GetUserInventory();
