@@ -167,7 +167,7 @@ void GlobalNetwork::GetUserData(std::string_view playerId, std::string_view key)
 
 void GlobalNetwork::FetchUserData(std::vector<string> keys) {
     const bool asksForGrade = keys.empty() || keys.front() == Backend_Grade;
-    auto onResult = [this, asksForGrade](const online::UserData& reply) {
+    auto onResult = [asksForGrade](const online::UserData& reply) {
         const std::optional<int> grade = BackendReplies::TakeGrade(reply);
         // A grade above the backend's, as after a promotion made while it was down, goes with the next save.
         if (asksForGrade) BackendLedger::GradeTaken(grade.value_or(0));
@@ -311,7 +311,7 @@ void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
 }
 
 void GlobalNetwork::GetUserInventory() {
-    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [this](const online::Inventory& reply) {
+    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [](const online::Inventory& reply) {
         const std::optional<int> balance = BackendReplies::TakeInventory(reply);
         const string& held = TheProfile().Dues.HeldItem;
         if (!held.empty()) {
