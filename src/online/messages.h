@@ -156,6 +156,29 @@ struct SubtractCurrency : CurrencyChange {
     static constexpr std::string_view kOperation = "subtract-currency";
 };
 
+/// What one saved game has earned and spent since its last change, as one change. Each saved game numbers its own
+/// changes, and the service makes each number once and in order: one at or below the last it made only gives the
+/// counts, so a change sent again after a lost answer, or by a copy of the request, is not made twice.
+struct ApplyChange {
+    static constexpr std::string_view kOperation = "apply-change";
+    struct Reply {
+        int balance = 0;
+        int medals = 0;
+
+        FieldList Fields() { return {{"balance", &balance}, {"medals", &medals}}; }
+    };
+
+    /// The saved game's own name for itself.
+    std::string device;
+    /// From 1.
+    int sequence = 0;
+    /// Either may be below 0.
+    int gems = 0;
+    int medals = 0;
+
+    FieldList Fields() { return {{"device", &device}, {"sequence", &sequence}, {"gems", &gems}, {"medals", &medals}}; }
+};
+
 struct Item {
     std::string itemId;
     /// What the item is to the game.

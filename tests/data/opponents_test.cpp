@@ -234,11 +234,11 @@ TEST_F(Keepers, BeatingThemAllPromotesAndStoresThatAtOnce) {
     TournamentData::GenerateBall(1);
     TakeSaves();
     profile.GradeGates = 0b101 | 1 << 30;
-    EXPECT_FALSE(TournamentData::Adjustment(true));
+    EXPECT_FALSE(TournamentData::Adjustment());
     EXPECT_THAT(TakeSaves(), IsEmpty());
 
     profile.GradeGates = 0b111;
-    EXPECT_TRUE(TournamentData::Adjustment(true));
+    EXPECT_TRUE(TournamentData::Adjustment());
     EXPECT_EQ(std::pair(profile.Grade, profile.GradeGates), std::pair(2, 0));
     EXPECT_THAT(TakeSaves(), ElementsAre("Archive_Base", "Tournament"));
     EXPECT_EQ(Accessor::Serialize(AccessKey::Tournament), Hex("00000000"));
@@ -246,9 +246,10 @@ TEST_F(Keepers, BeatingThemAllPromotesAndStoresThatAtOnce) {
     profile.Grade = 24;
     for (const bool promoted : {true, false}) {
         profile.GradeGates = 0b111;
-        EXPECT_EQ(TournamentData::Adjustment(false), promoted);
+        EXPECT_EQ(TournamentData::Adjustment(), promoted);
     }
-    EXPECT_THAT(backend.calls, ElementsAre("Grade=2"));
+    // The backend hears of the grade once it is saved, with the dues.
+    EXPECT_THAT(backend.calls, IsEmpty());
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
          kAlliance::Red});
     profile.Achievements = {{2002, {2002, 6, true}}, {2001, {2001, 1, false}}};
     profile.Statistics = {{9, -1}, {8, 2}};
-    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10, 7, -4};
+    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10, 7, -4, "d", 9, true, 3, -2, 8, false, true, "h", 30, 2};
     GameData::Instance().LeaderboardScore = 42;
     Switches::SoundEnabled = false;
     TableDataManager::SetLanguage(kLanguage::English);
@@ -134,7 +134,8 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
         {"Archive_Statistics", Hex("02000000 09000000 ffffffffffffffff 08000000 0200000000000000")},
         {"Tournament", Hex("00000000")},
         {"Archive_Options", Hex("01 00 01 01000000")},
-        {"Archive_Backend", Hex("2a000000 f6ffffff 07000000 fcffffff 02000000 01 61 05000000 02 6263 fdffffff")},
+        {"Archive_Backend", Hex("2a000000 f6ffffff 07000000 fcffffff 02000000 01 61 05000000 02 6263 fdffffff"
+                                "01 64 09000000 01 03000000 feffffff 08000000 00 01 01 68 1e000000 02000000")},
     };
     EXPECT_EQ(SaveAll(), expected);
 
@@ -146,6 +147,15 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
     EXPECT_EQ(GameData::Instance().GemValues.back().value, -2);
     TournamentData::GenerateAgent(3);
     EXPECT_EQ(TournamentData::Opponents().at(0).UserName, "n");
+
+    // Saved before the changes were numbered: what was owed is kept, and numbered once it has a name.
+    Restart();
+    Deserialize(AccessKey::Backend,
+                Hex("2a000000 f6ffffff 07000000 fcffffff 02000000 01 61 05000000 02 6263 fdffffff"));
+    EXPECT_THAT(TheProfile().Dues.Gems, ElementsAre(GemChange{"a", 5}, GemChange{"bc", -3}));
+    EXPECT_EQ(TheProfile().Dues.Medals, -6) << "a score whose answer was lost counts as taken";
+    EXPECT_EQ(TheProfile().Dues.Device.size(), 32U);
+    EXPECT_FALSE(TheProfile().Dues.Sending);
 
     // Saved before the backend's dues were kept: nothing is owed.
     Restart();
@@ -273,10 +283,13 @@ void UseTheProfile() {
     GameHelper::TerminateWinStreak();
     GameHelper::GetWinStreakCardTableData();
     TournamentData::GenerateAgent(profile.Grade);
-    TournamentData::Adjustment(false);
+    TournamentData::Adjustment();
     Analyzer::AddAchievement(2005);
     Analyzer::AddStatistic(7, 1);
 }
+
+/// Without changes kept from those games.
+constexpr std::size_t kBackendRecordBeforeNumbering = 20;
 
 TEST_F(Saves, NoCutOrChangedByteStopsTheGame) {
     PlayAWhile();
@@ -293,7 +306,9 @@ TEST_F(Saves, NoCutOrChangedByteStopsTheGame) {
         for (std::size_t at = 0; at < record.size(); ++at) {
             SCOPED_TRACE(fmt::format("{} at {}", key, at));
             ASSERT_NO_THROW(playFrom(key, {record.begin(), record.begin() + at}));
-            ASSERT_FALSE(errors.empty());
+            // Cut where games saved before the changes were numbered ended it, it reads as one of those.
+            const bool older = key == AccessKey::Backend && at == kBackendRecordBeforeNumbering;
+            ASSERT_NE(errors.empty(), !older);
 
             for (const std::uint8_t value : {0x7f, 0xff}) {
                 Bytes changed = record;

@@ -1,11 +1,14 @@
 #include "data/online/global_network.h"
 
 #include <mutex>
+#include <random>
 #include <ranges>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "core/notifications/notification_queue.h"
 #include "core/notifications/subscriptions.h"
@@ -18,8 +21,10 @@
 #include "data/online/backend_setup.h"
 #include "data/online/social_manager.h"
 #include "data/opponents/opponent_bucket.h"
+#include "data/opponents/tournament_data.h"
 #include "data/reset.h"
 #include "online/harness/server_process.h"
+#include "online/service/store.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -135,13 +140,13 @@ protected:
     }
 
     /// As a start of the game does with the game saved before, keeping what was in memory as what was saved.
-    Replies Restart(const std::string& device = "ann") {
+    Replies Restart(const std::string& device = "ann", bool quitsAtLogin = false) {
         std::map<std::string_view, Bytes> saved;
         for (const std::string_view key : AccessKey::Keys) saved[key] = Accessor::Serialize(key);
         network.reset();
         ForgetProfile();
         for (const std::string_view key : AccessKey::Keys) Accessor::Deserialize(key, saved.at(key));
-        return Resume(device);
+        return Resume(device, quitsAtLogin);
     }
 
     /// What the backend holds for a device, as a start with nothing saved finds it.
@@ -152,16 +157,31 @@ protected:
         std::string name;
 
         bool operator==(const Counts&) const = default;
+        friend void PrintTo(const Counts& counts, std::ostream* out) {
+            *out << fmt::format("{} gems, {} medals, grade {}, {}", counts.gems, counts.medals, counts.grade,
+                                counts.name);
+        }
     };
     Counts BackendCounts(const std::string& device = "ann") {
         Start(device);
         return {TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName};
     }
 
+    /// What the player has, here or at the backend.
+    Counts Here() const {
+        return {TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName};
+    }
+
+    /// A save that the disk has taken.
+    Replies Save() {
+        network->SendDues();
+        return Settle();
+    }
+
     FaultyTransport::Switch faults;
 
 private:
-    Replies Resume(const std::string& device) {
+    Replies Resume(const std::string& device, bool quitsAtLogin = false) {
         OpponentBucket::Reload();
         network.emplace(std::make_unique<FaultyTransport>(
                             MakeBackendTransport(_server ? _server->Url() : "", folder.Path()), faults),
@@ -170,6 +190,7 @@ private:
         Replies login = Settle();
         if (login != Replies{{NotifyLogin, true}}) return login;
         network->SendDues();
+        if (quitsAtLogin) return Settle();
         network->GetPlayerProfile();
         network->GetUserInventory();
         network->GetUserData(Backend_Grade);
@@ -278,19 +299,19 @@ TEST_P(EitherBackend, GemsChangedWhileTheBackendIsAwayReachItOnce) {
     Settle();
 
     // The backend answers, but not yet to the changes: its count is not the player's.
-    faults.Set(Fault::Down, {"add-currency", "subtract-currency"});
+    faults.Set(Fault::Down, {"apply-change"});
     Restart();
     EXPECT_EQ(TheProfile().Gem(), 161);
     // The changes arrive, and their answers are lost.
-    faults.Set(Fault::Deaf, {"add-currency", "subtract-currency"});
+    faults.Set(Fault::Deaf, {"apply-change"});
     Restart();
     EXPECT_EQ(TheProfile().Gem(), 161);
-    EXPECT_THAT(TheProfile().Dues.Gems, SizeIs(2));
+    EXPECT_TRUE(TheProfile().Dues.Sending);
 
     faults.Set(Fault::None);
     Restart();
     EXPECT_EQ(TheProfile().Gem(), 161);
-    EXPECT_THAT(TheProfile().Dues.Gems, IsEmpty());
+    EXPECT_FALSE(TheProfile().Dues.Sending);
     EXPECT_EQ(BackendCounts().gems, 161);
 }
 
@@ -301,8 +322,9 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     network->SendDues();
     faults.Set(Fault::Deaf, {"purchase-item"});
     network->PurchaseItem(statue.ProductID, statue.Price);
-    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false)));
-    EXPECT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
+                                      Pair(NotifyGetInventory, true)));
+    EXPECT_TRUE(TheProfile().IsUnlocked(statue.GoodsValue)) << "the inventory asked after it has the statue";
 
     faults.Set(Fault::None);
     for (int start = 0; start < 2; ++start) {
@@ -315,64 +337,239 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     EXPECT_THAT(log.errors, ElementsAre(StartsWith("Backend: purchase-item: ")));
 }
 
-TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
-    Start();
-    TheProfile().SetGem(4400);
-    TheProfile().Grade = 5;
-    TheProfile().UserName = "Ann";
-    GameData::Instance().LeaderboardScore = 120;
-    TheProfile().AddGem(1);
-
-    const Counts saved{4401, 120, 5, "Ann"};
-    if (GetParam() == Way::Embedded) {
-        // The store inside the game is damaged, and set aside.
-        network.reset();
-        WriteFile(folder.Path() / "backend.sqlite", AsBytes(std::string(4096, 'x')));
-        Restart();
-        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "backend.sqlite.damaged-1"));
-        EXPECT_THAT(log.errors, Contains(HasSubstr("damaged")));
-    } else {
-        // The device id is lost.
-        Restart("ann again");
+/// Writes 4 KiB of random bytes over the first page of the table in the folder's store, or over its header.
+void Damage(const std::filesystem::path& folder, std::string_view table) {
+    std::int64_t offset = 0;
+    if (!table.empty()) {
+        online::Store store(folder);
+        store.Read([&] {
+            const std::int64_t page = store.Number("PRAGMA page_size").value();
+            offset =
+                page *
+                (store.Number("SELECT rootpage FROM sqlite_master WHERE name = ?", std::string(table)).value() - 1);
+        });
     }
-    network->SendDues();
-    Settle();
-    EXPECT_EQ(
-        (Counts{TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName}),
-        saved);
-    EXPECT_EQ(BackendCounts(GetParam() == Way::Embedded ? "ann" : "ann again"), saved);
+    std::string bytes(AsText(ReadFile(folder / "backend.sqlite")));
+    std::mt19937 random(static_cast<unsigned>(offset));
+    for (std::size_t i = 0; i < 4096; ++i) bytes.at(offset + i) = static_cast<char>(random());
+    WriteFile(folder / "backend.sqlite", AsBytes(bytes));
 }
 
-TEST_P(EitherBackend, MedalsWaitForTheBackendsCountAndAreAddedToIt) {
+TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
+    // The store inside the game is damaged, in its header or past it, and set aside at the first start; or the device
+    // id is lost.
+    const std::vector<std::string_view> damages = GetParam() == Way::Embedded
+                                                      ? std::vector<std::string_view>{"", "players", "tickets"}
+                                                      : std::vector<std::string_view>{"device id"};
+    int aside = 0;
+    for (const std::string_view damage : damages) {
+        const std::string device = GetParam() == Way::Embedded ? "ann" : "ann again";
+        Start(GetParam() == Way::Embedded ? device : "ann");
+        TheProfile().SetGem(4400);
+        TheProfile().Grade = 5;
+        TheProfile().UserName = "Ann";
+        GameData::Instance().LeaderboardScore = 120;
+        TheProfile().AddGem(1);
+        const Counts saved{4401, 120, 5, "Ann"};
+
+        network.reset();
+        if (GetParam() == Way::Embedded) Damage(folder.Path(), damage);
+        EXPECT_THAT(Restart(device), Contains(Pair(NotifyGetInventory, true))) << damage;
+        if (GetParam() == Way::Embedded) {
+            EXPECT_TRUE(std::filesystem::exists(folder.Path() / fmt::format("backend.sqlite.damaged-{}", ++aside)));
+            EXPECT_THAT(std::exchange(log.errors, {}), Contains(HasSubstr("damaged"))) << damage;
+        }
+        Save();
+        EXPECT_EQ(Here(), saved) << damage;
+        EXPECT_EQ(BackendCounts(device), saved) << damage;
+    }
+}
+
+TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
     Start();
     network->UpdatePlayerStatistics(77);
     Settle();
 
+    // The change goes out before the backend's count is known.
     faults.Set(Fault::Down, {"get-statistics"});
     Restart();
     TheProfile().WinStreak = 1;
     const int won = OpponentBucket::Win();
     ASSERT_GT(won, 0);
     network->SendDues();
-    EXPECT_THAT(Settle(), IsEmpty());
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, true)));
 
     faults.Set(Fault::None);
     Restart();
     EXPECT_EQ(GameData::Instance().LeaderboardScore, 77 + won);
-    network->SendDues();
-    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, true)));
-    EXPECT_EQ(TheProfile().Dues.Medals, 0);
 
-    // The next score is taken, but its answer is lost.
-    faults.Set(Fault::Deaf, {"update-statistic"});
+    // The next change is made, but its answer is lost.
+    faults.Set(Fault::Deaf, {"apply-change"});
     OpponentBucket::Win();
     network->SendDues();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, false)));
     faults.Set(Fault::None);
     Restart();
     EXPECT_EQ(GameData::Instance().LeaderboardScore, 77 + 2 * won);
-    EXPECT_EQ(TheProfile().Dues.Medals, 0);
+    EXPECT_FALSE(TheProfile().Dues.Sending);
     EXPECT_EQ(BackendCounts().medals, 77 + 2 * won);
+}
+
+TEST_P(EitherBackend, ManyChangesMadeWhileTheBackendWasAwayCountOnceHoweverOftenTheirAnswersAreLost) {
+    Start();
+    faults.Set(Fault::Down, {"apply-change"});
+    for (int change = 0; change < 300; ++change) {
+        TheProfile().AddGem(1);
+        Save();
+    }
+    // The answers are lost at three starts, and then come.
+    faults.Set(Fault::Deaf, {"apply-change"});
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        Save();
+    }
+    faults.Set(Fault::None);
+    Restart();
+    Save();
+    EXPECT_EQ(TheProfile().Gem(), 400);
+    EXPECT_FALSE(TheProfile().Dues.Sending);
+    EXPECT_EQ(BackendCounts().gems, 400);
+}
+
+TEST_P(EitherBackend, ANewAccountIsFilledOnceWhicheverOfItsAnswersAreLost) {
+    const struct {
+        const char* what;
+        Fault fault;
+        std::set<std::string> operations;
+        bool quitsAtLogin = false;
+    } cases[] = {
+        {"the inventory's answer is lost", Fault::Deaf, {"get-inventory"}},
+        {"the statistics' answer is lost", Fault::Deaf, {"get-statistics"}},
+        {"the profile's answer is lost", Fault::Deaf, {"get-profile"}},
+        {"the game quits right after the login", Fault::None, {}, true},
+    };
+    for (const auto& [what, fault, operations, quitsAtLogin] : cases) {
+        const std::string device = fmt::format("ann at {}", what);
+        Start(device);
+        TheProfile().SetGem(4400);
+        TheProfile().Grade = 5;
+        TheProfile().UserName = "Ann";
+        GameData::Instance().LeaderboardScore = 27;
+        TheProfile().AddGem(1);
+        const Counts saved = Here();
+
+        // The device id is lost, which makes a new account.
+        const std::string again = device + " again";
+        faults.Set(fault, operations);
+        Restart(again, quitsAtLogin);
+        Save();
+        faults.Set(Fault::None);
+        Restart(again);
+        Save();
+        Restart(again);
+        EXPECT_EQ(Here(), saved) << what;
+        EXPECT_EQ(BackendCounts(again), saved) << what;
+    }
+}
+
+TEST_P(EitherBackend, AChangeThatFailedIsSentAgainAfterAPauseAndBeforeAPurchase) {
+    Clock::Ticks now = Clock::SystemNow();
+    const Clock::Source clock = Clock::SetSource([&now] { return now; });
+    Start();
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    ASSERT_LT(statue.Price, 1100);
+
+    faults.Set(Fault::Down, {"apply-change"});
+    TheProfile().AddGem(500);
+    EXPECT_THAT(Save(), ElementsAre(Pair(NotifyAddCurrency, false)));
+    faults.Set(Fault::None);
+    network->Pump();
+    EXPECT_THAT(Settle(), IsEmpty()) << "not before its pause";
+    now += 2 * Clock::kSecond;
+    network->Pump();
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true)));
+
+    faults.Set(Fault::Down, {"apply-change"});
+    TheProfile().AddGem(500);
+    EXPECT_THAT(Save(), ElementsAre(Pair(NotifyAddCurrency, false)));
+    faults.Set(Fault::None);
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, true)));
+    EXPECT_EQ(TheProfile().Gem(), 1100 - statue.Price);
+    EXPECT_EQ(BackendCounts().gems, 1100 - statue.Price);
+    Clock::SetSource(clock);
+}
+
+TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsKnown) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    const ShopTableData& box = FirstGoods(ItemType::Box);
+    // The purchase is made and its answer lost, or it never arrives; the inventory, asked after it, is lost too.
+    for (const Fault fault : {Fault::Deaf, Fault::Down}) {
+        const bool bought = fault == Fault::Deaf;
+        const std::string device = bought ? "taken" : "never arrived";
+        Start(device);
+        TheProfile().AddGem(statue.Price);
+        Save();
+        faults.Set(fault, {"purchase-item", "get-inventory"});
+        network->PurchaseItem(statue.ProductID, statue.Price);
+        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false), Pair(NotifyGetInventory, false)));
+        EXPECT_EQ(TheProfile().Gem(), 100) << "the price is held";
+
+        // The box is paid from what is left, however the purchase went.
+        TheProfile().SubtractGem(box.Price);
+        Save();
+        faults.Set(Fault::None);
+        Restart(device);
+        Restart(device);
+        const int left = 100 - box.Price + (bought ? 0 : statue.Price);
+        EXPECT_EQ(TheProfile().Gem(), left);
+        EXPECT_EQ(TheProfile().CardUnlocked(), bought ? std::vector{statue.GoodsValue} : std::vector<int>{});
+        EXPECT_EQ(TheProfile().CardDict().size(), bought ? 1U : 0U);
+        EXPECT_EQ(BackendCounts(device).gems, left);
+    }
+}
+
+TEST_P(EitherBackend, AGradeGoesOutOnceSavedAndOneRaisedByTheBackendOwesItsPromotion) {
+    Start();
+    TheProfile().GradeGates = 0xFF;
+    ASSERT_TRUE(TournamentData::Adjustment());
+    EXPECT_THAT(Settle(), IsEmpty()) << "not before the save";
+    EXPECT_THAT(Save(), ElementsAre(Pair(NotifyUpdateUserData, true)));
+    EXPECT_THAT(Save(), IsEmpty()) << "once";
+
+    // The save at the promotion was lost.
+    Start();
+    EXPECT_EQ(TheProfile().Grade, 2);
+    EXPECT_EQ(TheProfile().PromotionOwed, 2);
+    EXPECT_EQ(NotificationQueue::Instance().Pop().value().name, NotifyLadderUpgrade);
+}
+
+TEST_P(EitherBackend, EachDeviceOnAnAccountCountsItsOwnChanges) {
+    Start("phone");
+    network->AddUsernamePassword("ann", "open sesame", "ann@example.org");
+    TheProfile().AddGem(4300);
+    network->ChangeMedals(10);
+    Save();
+
+    // Opened by the password, the account keeps what it has.
+    Start("desk");
+    network->LoginWithPassword("ann", "open sesame");
+    Settle();
+    Save();
+    network->GetUserInventory();
+    network->GetPlayerStatistics();
+    Settle();
+    EXPECT_EQ(TheProfile().Gem(), 4400);
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 10);
+    network->ChangeMedals(5);
+    Save();
+
+    Restart("phone");
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 15);
+    network->ChangeMedals(1);
+    Save();
+    EXPECT_EQ(BackendCounts("phone").gems, 4400);
+    EXPECT_EQ(BackendCounts("phone").medals, 16);
 }
 
 TEST_P(EitherBackend, PlayersMeetEachOthersFormations) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <future>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -135,6 +136,58 @@ TEST_F(Backend, ARefusalUndoesNothingOfTheCallsBesideIt) {
     EXPECT_EQ(ann.Gems(), 0);
 }
 
+int Medals(const Caller& caller) { return caller.Call(GetStatistics{}).statistics.at(0).value; }
+
+TEST_F(Backend, MakesEachNumberedChangeOnceHoweverOftenAndInWhateverOrderItComes) {
+    // More than a window of remembered changes would hold, each sent again, out of order, twice.
+    constexpr int kChanges = 300;
+    std::vector<int> order(kChanges);
+    std::iota(order.begin(), order.end(), 1);
+    for (const int sequence : order) ann.Call(ApplyChange{"phone", sequence, 1, 2});
+    std::mt19937 random(7);
+    for (int round = 0; round < 2; ++round) {
+        std::ranges::shuffle(order, random);
+        for (const int sequence : order) {
+            const ApplyChange::Reply counts = ann.Call(ApplyChange{"phone", sequence, 1, 2});
+            ASSERT_EQ(counts.balance, 100 + kChanges);
+            ASSERT_EQ(counts.medals, 2 * kChanges);
+        }
+    }
+    // Another saved game of the account numbers its own.
+    EXPECT_EQ(ann.Call(ApplyChange{"desk", 1, 5, -1}).balance, 405);
+    EXPECT_EQ(Medals(ann), 599);
+
+    // Refused as a whole, and the number is not used up.
+    EXPECT_EQ(ann.Try(ApplyChange{"desk", 2, -406, 7}), Status::Conflict);
+    EXPECT_EQ(ann.Try(ApplyChange{"desk", 2, INT_MAX, 7}), Status::Conflict);
+    EXPECT_EQ(ann.Try(ApplyChange{"desk", 0, 1, 0}), Status::BadRequest);
+    EXPECT_EQ(ann.Try(ApplyChange{"", 3, 1, 0}), Status::BadRequest);
+    EXPECT_EQ(ann.Gems(), 405);
+    EXPECT_EQ(ann.Call(ApplyChange{"desk", 2, 0, -10000}).medals, 0) << "a score never goes below 0";
+
+    // Clients that name their changes are served as before.
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(ann.Call(AddCurrency{{"GM", 3, "old"}}).balance, 408);
+}
+
+TEST(Store, TakesAStoreOfTheLastLayoutAsItIs) {
+    const TemporaryFolder folder;
+    const auto now = [] { return std::chrono::system_clock::time_point{}; };
+    const std::string customId = "ann's device";
+    {
+        Service service(folder.Path(), {"GM", 100, "Medal", FindItem}, now);
+        const Caller ann([&](const Request& request) { return service.Handle(request); }, customId);
+        ann.Call(AddCurrency{{"GM", 3, "one"}});
+    }
+    {
+        Store store(folder.Path());
+        store.Transact([&] { store.RunScript("DROP TABLE devices; PRAGMA user_version = 2;"); });
+    }
+    Service service(folder.Path(), {"GM", 100, "Medal", FindItem}, now);
+    const Caller ann([&](const Request& request) { return service.Handle(request); }, customId);
+    EXPECT_EQ(ann.Call(AddCurrency{{"GM", 3, "one"}}).balance, 103);
+    EXPECT_EQ(ann.Call(ApplyChange{"phone", 1, 4, 0}).balance, 107);
+}
+
 TEST_F(Backend, ATicketChangesOnlyItsOwnPlayer) {
     Caller bob = Join("bob's device");
     bob.Send("update-user-data",
@@ -241,7 +294,7 @@ TEST_F(Backend, UserNamesKeptBeforeTheyWereKeysStillLogIn) {
                 store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner].second,
                           fmt::format("name {}", owner));
             }
-            store.RunScript("PRAGMA user_version = 2");
+            store.RunScript("DROP TABLE devices; PRAGMA user_version = 2");
         });
     }
     const Store upgraded(folder.Path());

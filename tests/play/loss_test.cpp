@@ -1,6 +1,7 @@
 // What the game relies on gives way after it has been played and saved.
 
 #include <csignal>
+#include <iostream>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -10,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
 #include "data/model/access_key.h"
 #include "engine/ui/text.h"
@@ -165,7 +167,6 @@ struct Holdings {
 class EarningsTest : public MenuTest {
 protected:
     void SetUp() override {
-        if (!ReadOnlyFolder(folder.Path()).Works()) GTEST_SKIP() << "Folders cannot be made read-only here.";
         server.emplace(serverFolder.Path() / "first");
         relay.emplace(server->Url());
         options.backendUrl = relay->Url();
@@ -179,10 +180,19 @@ protected:
         GoHome(*game);
     }
 
-    /// Quits and starts again, and expects to find all that the player saw before quitting.
+    /// Quits and starts again, and expects to find all that the player saw before quitting, with the statue whose
+    /// price is held given when the server sold it.
     void Restart(std::string_view when) {
-        const Holdings seen = Look();
+        Holdings seen = Look();
+        const std::string held = TheProfile().Dues.HeldItem;
         Start();
+        for (const auto& [entry, row] : TableDataManager::GetRawDataTable<ShopTableData>()) {
+            if (held.empty() || row.ProductID != held || !TheProfile().IsUnlocked(row.GoodsValue)) continue;
+            seen.unlocked.push_back(row.GoodsValue);
+            seen.statues.push_back(row.GoodsValue);
+            std::ranges::sort(seen.unlocked);
+            std::ranges::sort(seen.statues);
+        }
         EXPECT_EQ(Look(), seen) << when;
     }
 
@@ -208,28 +218,66 @@ protected:
         GoHome(*game);
     }
 
+    /// Expects the statue unlocked, and its price paid, whether the purchase's answer comes or not.
+    /// The first statue on sale.
     void BuyStatue() {
+        const int gems = TheProfile().Gem();
+        const std::vector<int> unlocked = TheProfile().CardUnlocked();
         Open("TopPanel/Shop");
-        Open("ItemStatues/Item0/PriceButton");
+        int item = 0;
+        while (!game->Sees(fmt::format("ItemStatues/Item{}/PriceButton", item))) ASSERT_LT(++item, 3);
+        Open(fmt::format("ItemStatues/Item{}/PriceButton", item));
         Open("Confirm");
         GoHome(*game);
+        const BackendDues& dues = TheProfile().Dues;
+        if (dues.HeldItem.empty()) {
+            ASSERT_EQ(TheProfile().CardUnlocked().size(), unlocked.size() + 1);
+            EXPECT_EQ(gems - TheProfile().Gem(), PriceOf(ItemType::Card, TheProfile().CardUnlocked().back()));
+        } else {
+            EXPECT_EQ(TheProfile().CardUnlocked(), unlocked);
+            EXPECT_EQ(gems - TheProfile().Gem(), dues.HeldPrice) << "the price is held";
+        }
+        ++statuesBought;
     }
 
     void BuyBox() {
+        const int gems = TheProfile().Gem();
         Open("TopPanel/Shop");
         Open("ItemBoxs/Item2/PriceButton");
         Open("BuyButton");
         game->Tap("Closed/Box");
         game->WaitUntil([&] { return game->Sees("OkButton"); });
         GoHome(*game);
+        EXPECT_THAT(BoxPrices(), Contains(gems - TheProfile().Gem())) << "one box's price, once";
     }
 
+    static int PriceOf(ItemType type, int goods) {
+        for (const auto& [entry, row] : TableDataManager::GetRawDataTable<ShopTableData>()) {
+            if (row.GoodsType == type && row.GoodsValue == goods) return row.Price;
+        }
+        return -1;
+    }
+
+    static std::vector<int> BoxPrices() {
+        std::vector<int> prices;
+        for (const auto& [entry, row] : TableDataManager::GetRawDataTable<ShopTableData>()) {
+            if (row.GoodsType == ItemType::Box) prices.push_back(row.Price);
+        }
+        return prices;
+    }
+
+    /// Expects the next grade, with its page and box.
     void Promote() {
+        const int grade = TheProfile().Grade;
+        const std::size_t boxes = TheProfile().BoxList().size();
         TheProfile().GradeGates = 0xFF;
         Post(NotificationName::NotifySceneLoad, SceneName::Home);
         game->WaitForScene(SceneName::Loading);
         game->WaitForScene(SceneName::Home);
         GoHome(*game);
+        EXPECT_EQ(TheProfile().Grade, grade + 1);
+        EXPECT_EQ(TheProfile().PromotionOwed, 0) << "the page has opened the box";
+        EXPECT_GE(TheProfile().BoxList().size() + TheProfile().CardDict().size(), boxes + 1);
     }
 
     /// The player as the server knows them.
@@ -237,6 +285,24 @@ protected:
         const fs::path profileFolder = online::BackendFolder(folder.Path(), relay->Url());
         const std::string device(Trim(AsText(ReadFile(profileFolder / "device-id"))));
         return {test::Caller::To(server->Url()), device + "ANDROID"};
+    }
+
+    /// Expects the server to hold what the player has: gems, medals, grade and each statue bought, once.
+    void ExpectTheServerAgrees(std::string_view when) {
+        const test::Caller player = AtTheServer();
+        EXPECT_EQ(player.Gems(), TheProfile().Gem()) << when;
+        const online::Statistics statistics = player.Call(online::GetStatistics{});
+        ASSERT_EQ(statistics.statistics.size(), 1U);
+        EXPECT_EQ(statistics.statistics.front().value, GameData::Instance().LeaderboardScore) << when;
+        // A player without a grade at the server has the first.
+        std::map<std::string, std::string> data = player.Call(online::GetUserData{}).data;
+        EXPECT_EQ(data.try_emplace("Grade", "1").first->second, std::to_string(TheProfile().Grade)) << when;
+        const std::vector<online::Item> items = player.Call(online::GetInventory{}).items;
+        for (const online::Item& item : items) {
+            EXPECT_TRUE(TheProfile().IsUnlocked(ParseInt(item.itemClass).value())) << when;
+        }
+        // A store that was lost has none of those bought before.
+        EXPECT_LE(items.size(), statuesBought) << when;
     }
 
     void ExpectErrors(std::string_view words) {
@@ -247,6 +313,7 @@ protected:
     std::optional<test::ServerProcess> server;
     std::optional<test::Relay> relay;
     LaunchOptions options = TestOptions(folder.Path());
+    std::size_t statuesBought = 0;
 };
 
 TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerAndTheDiskDo) {
@@ -257,6 +324,7 @@ TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerA
     BuyStatue();
     PlayMatch();
     Restart("with the server there");
+    ExpectTheServerAgrees("with the server there");
 
     relay->Set(Mode::Down);
     PlayMatch();
@@ -267,15 +335,40 @@ TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerA
 
     relay->Set(Mode::Through);
     Restart("with the server back");
+    ExpectTheServerAgrees("with the server back");
+
+    // The answers come after the game has given up on them: the statue's price is held until the next start.
     relay->Set(Mode::Slow);
     PlayMatch();
+    BuyStatue();
+    BuyBox();
     relay->Set(Mode::Through);
     Restart("after the server's answers came too late");
     ExpectErrors("Backend: ");
+    ExpectTheServerAgrees("after the server's answers came too late");
 
+    // The new store's first answers come too late as well.
     server.emplace(serverFolder.Path() / "second");
     relay->Retarget(server->Url());
+    relay->Set(Mode::Slow);
+    Restart("with the server's store lost and slow");
+    relay->Set(Mode::Through);
     Restart("with the server's store lost");
+    ExpectErrors("Backend: ");
+    ExpectTheServerAgrees("with the server's store lost");
+
+    // What was not saved is neither kept nor sent.
+    const Holdings saved = Look();
+    {
+        const FullDisk full;
+        PlayMatch();
+        Promote();
+        Quit();
+    }
+    ExpectErrors("Cannot write");
+    Start();
+    EXPECT_EQ(Look(), saved) << "after quitting while the disk was full";
+    ExpectTheServerAgrees("after quitting while the disk was full");
 
     {
         const FullDisk full;
@@ -285,25 +378,21 @@ TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerA
     ExpectErrors("Cannot write");
     game->Wait(2.5f);  // The save is tried again.
     Restart("after the disk was full");
+    ExpectTheServerAgrees("after the disk was full");
 
     const fs::path profileFolder = online::BackendFolder(folder.Path(), relay->Url());
-    const int gemsAtTheServer = AtTheServer().Gems();
-    {
-        const ReadOnlyFolder readOnly(profileFolder);
+    if (const ReadOnlyFolder readOnly(profileFolder); readOnly.Works()) {
+        const int gemsAtTheServer = AtTheServer().Gems();
         BuyBox();
         EXPECT_EQ(AtTheServer().Gems(), gemsAtTheServer) << "nothing that is not saved is sent";
+        ExpectErrors("Cannot write");
+    } else {
+        std::cout << "Folders cannot be made read-only here; that part is left out.\n";
     }
-    ExpectErrors("Cannot write");
     game->Wait(2.5f);
     Restart("after the folder was read-only");
     Screenshot("earnings-kept");
-
-    const test::Caller player = AtTheServer();
-    EXPECT_EQ(player.Gems(), TheProfile().Gem());
-    const online::Statistics statistics = player.Call(online::GetStatistics{});
-    ASSERT_EQ(statistics.statistics.size(), 1U);
-    EXPECT_EQ(statistics.statistics.front().value, GameData::Instance().LeaderboardScore);
-    EXPECT_EQ(player.Call(online::GetUserData{}).data.at("Grade"), std::to_string(TheProfile().Grade));
+    ExpectTheServerAgrees("at the end");
     Quit();
 }
 

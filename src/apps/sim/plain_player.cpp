@@ -133,7 +133,7 @@ bool PlainPlayer::TryLadder() {
         BattleCore::Instance().Init(BattleMode::Tournament, GameHelper::GetTheme(false), 0);
         WatchBattle();
     }
-    if (!TournamentData::Adjustment(false)) return false;
+    if (!TournamentData::Adjustment()) return false;
 
     Analyzer::AnalyzeTournamentResult();
     GameRequest::OpenSpecifiedBox(GetRow<LadderTableData>(profile.Grade).BoxGained, 1);

@@ -5,6 +5,7 @@
 #include "data/model/formation_grid.h"
 #include "data/model/game_data.h"
 #include "data/model/stored_items.h"
+#include "data/online/backend_ledger.h"
 #include "data/opponents/tournament_data.h"
 
 namespace plinth::Accessor {
@@ -198,21 +199,49 @@ void WriteDues(ByteWriter& out) {
         out.WriteString(change.Id);
         out.WriteInt32(change.Amount);
     }
+    out.WriteString(dues.Device);
+    out.WriteInt32(dues.Sequence);
+    out.WriteBool(dues.Sending);
+    for (const int value : {dues.SentGems, dues.SentMedals, dues.OwedGems}) out.WriteInt32(value);
+    out.WriteBool(dues.FillGems);
+    out.WriteBool(dues.FillMedals);
+    out.WriteString(dues.HeldItem);
+    out.WriteInt32(dues.HeldPrice);
+    out.WriteInt32(dues.GradeSent);
 }
 
 void ReadDues(ByteReader& in) {
     BackendDues& dues = TheProfile().Dues;
+    dues = {};
     GameData::Instance().LeaderboardScore = std::max(in.ReadInt32(), 0);
     GameData::Instance().ShowMedals(true);
     dues.Medals = in.ReadInt32();
     dues.SentScore = in.ReadInt32();
     dues.SentPart = in.ReadInt32();
-    dues.Gems.clear();
     ReadEach(in, [&] {
         GemChange change{.Id = in.ReadString()};
         change.Amount = in.ReadInt32();
         dues.Gems.push_back(std::move(change));
     });
+    if (in.AtEnd()) {
+        // Saved before the changes were numbered. A score whose answer was lost has almost always been taken.
+        dues.Medals -= std::exchange(dues.SentPart, 0);
+        dues.SentScore = 0;
+    } else {
+        dues.Device = in.ReadString();
+        dues.Sequence = in.ReadInt32();
+        dues.Sending = in.ReadBool();
+        dues.SentGems = in.ReadInt32();
+        dues.SentMedals = in.ReadInt32();
+        dues.OwedGems = in.ReadInt32();
+        dues.FillGems = in.ReadBool();
+        dues.FillMedals = in.ReadBool();
+        dues.HeldItem = in.ReadString();
+        dues.HeldPrice = in.ReadInt32();
+        dues.GradeSent = in.ReadInt32();
+    }
+    // What the disk holds owed is what a run that ends now will find owed.
+    BackendLedger::NumberOwed(dues);
 }
 
 struct Codec {

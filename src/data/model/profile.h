@@ -21,7 +21,8 @@ struct Achieve {
     bool operator==(const Achieve&) const = default;
 };
 
-/// A change of the gem count that the backend has yet to acknowledge. The id lets it make the change only once.
+/// A change of the gem count that the backend has yet to acknowledge, as games saved before the ledger kept it. The id
+/// lets the backend make it only once.
 struct GemChange {
     std::string Id;
     int Amount = 0;
@@ -29,16 +30,35 @@ struct GemChange {
     bool operator==(const GemChange&) const = default;
 };
 
-/// What the backend has yet to hear of. It stays in the saved game until the backend has acknowledged it.
+/// What the backend has yet to hear of, and what it has yet to answer. It stays in the saved game until the backend has
+/// acknowledged it. See BackendLedger.
 struct BackendDues {
-    /// In the order made.
+    /// Kept from a game saved before the changes were numbered; sent with their ids, in the order made.
     std::vector<GemChange> Gems;
-    /// The change of the medal score since the backend last took it.
+    /// The change of the medal score made since the last numbered change.
     int Medals = 0;
-    /// The last score sent whose answer has yet to come, and the part of Medals that it holds; no part for none. If
-    /// the answer was lost, the backend's count tells whether the score was taken.
+    /// Read from games saved before the changes were numbered, and no longer used.
     int SentScore = 0;
     int SentPart = 0;
+
+    /// This saved game's name at the backend, which numbers its changes by it. Made with the first change.
+    std::string Device;
+    /// The number of the last change made ready.
+    int Sequence = 0;
+    /// Whether that change has yet to be answered. Until it is, it is sent again as it was, and no other is sent.
+    bool Sending = false;
+    int SentGems = 0;
+    int SentMedals = 0;
+    /// The change of the gem count made since the last numbered change.
+    int OwedGems = 0;
+    /// The account is new to this saved game, and its gems and medals are still to be set to the game's.
+    bool FillGems = false;
+    bool FillMedals = false;
+    /// A statue whose purchase has no known outcome. Its price is taken from the gems until it is known.
+    std::string HeldItem;
+    int HeldPrice = 0;
+    /// The grade that the backend has acknowledged, or 0.
+    int GradeSent = 0;
 
     bool operator==(const BackendDues&) const = default;
 };

@@ -65,6 +65,9 @@ std::optional<int> TakeGrade(const online::UserData& reply) {
     const std::optional<int> grade = FindNumber(reply, Backend_Grade, 1, GameConstant::GRADE_MAX);
     if (grade && *grade > TheProfile().Grade) {
         TheProfile().Grade = *grade;
+        // Raised on the backend, as by a promotion whose save failed: its page and box are still to come here.
+        TheProfile().PromotionOwed = *grade;
+        NotificationQueue::Instance().Push(NotificationName::NotifyLadderUpgrade);
         // The statues of the grades passed come with it, and are stored together with the grade.
         Analyzer::AnalyzeTournamentUnlock();
         RequestSave({AccessKey::Base});

@@ -4,16 +4,17 @@
 #include <climits>
 
 #include "base/arithmetic.h"
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/notifications/notification_center.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
+#include "data/online/backend_ledger.h"
 #include "data/online/backend_replies.h"
 #include "data/opponents/opponent_bucket.h"
 #include "data/rules/share_code.h"
 #include "online/client/client.h"
-#include "online/secrets.h"
 
 namespace plinth {
 namespace {
@@ -24,7 +25,8 @@ using std::string;
 
 constexpr std::string_view kTitleId = "plinth";
 constexpr std::string_view kCustomIdSuffix = "ANDROID";
-constexpr std::size_t kChangeIdBytes = 8;
+constexpr Clock::Ticks kFirstPause = Clock::kSecond;
+constexpr Clock::Ticks kLongestPause = Clock::kMinute;
 
 void LogFailure(const string& report) { Log::Error("{}{}", BackendReplies::kLogPrefix, report); }
 
@@ -69,12 +71,6 @@ void Acknowledge(const string& changeId) {
     RequestSave({AccessKey::Backend});
 }
 
-std::int64_t Unacknowledged(const BackendDues& dues) {
-    std::int64_t sum = 0;
-    for (const GemChange& change : dues.Gems) sum += change.Amount;
-    return sum;
-}
-
 online::LeaderboardQuery MedalBoard() { return {string(Backend_Medal), Leaderboard_MaxResultsCount}; }
 
 }  // namespace
@@ -89,25 +85,34 @@ GlobalNetwork::~GlobalNetwork() {
     if (_instance == this) _instance = nullptr;
 }
 
-void GlobalNetwork::Pump() { _client->Pump(); }
+void GlobalNetwork::Pump() {
+    _client->Pump();
+    if (_retryAt && Clock::Now() >= *_retryAt) {
+        _retryAt.reset();
+        ResendDues();
+    }
+}
 
 bool GlobalNetwork::Busy() const { return _client->Busy(); }
 
 void GlobalNetwork::WaitForAnswers() { _client->WaitForAnswers(); }
 
 template <class Login>
-void GlobalNetwork::LogIn(Login request) {
+void GlobalNetwork::LogIn(Login request, bool byPassword) {
     _backendId.clear();
-    _accountChecked = _fillGems = _medalsKnown = _medalsHeld = false;
     _gemsSent.clear();
     _formationSent.clear();
+    _retryAt.reset();
+    _pause = kFirstPause;
+    _accountChecked = false;
+    _byPassword = byPassword;
     Ask(*_client, NotifyLogin, std::move(request), [this](const auto& session) { _backendId = session.playerId; });
 }
 
-void GlobalNetwork::LoginWithCustomID() { LogIn(online::LoginCustom{_deviceId + string(kCustomIdSuffix)}); }
+void GlobalNetwork::LoginWithCustomID() { LogIn(online::LoginCustom{_deviceId + string(kCustomIdSuffix)}, false); }
 
 void GlobalNetwork::LoginWithPassword(std::string_view username, std::string_view password) {
-    LogIn(online::LoginPassword{string(username), string(password)});
+    LogIn(online::LoginPassword{string(username), string(password)}, true);
 }
 
 void GlobalNetwork::AddUsernamePassword(std::string_view username, std::string_view password, std::string_view email) {
@@ -162,68 +167,70 @@ void GlobalNetwork::GetUserData(std::string_view playerId, std::string_view key)
 
 void GlobalNetwork::FetchUserData(std::vector<string> keys) {
     const bool asksForGrade = keys.empty() || keys.front() == Backend_Grade;
-    auto onResult = [this, asksForGrade](const online::UserData& reply) {
+    auto onResult = [asksForGrade](const online::UserData& reply) {
         const std::optional<int> grade = BackendReplies::TakeGrade(reply);
-        // The backend never hears of a promotion made at start-up, or while it was down.
-        if (asksForGrade && TheProfile().Grade > grade.value_or(1)) {
-            UpdateUserData(Backend_Grade, std::to_string(TheProfile().Grade));
-        }
+        // A grade above the backend's, as after a promotion made while it was down, goes with the next save.
+        if (asksForGrade) BackendLedger::GradeTaken(grade.value_or(0));
         if (grade) Post(NotifyGetUserData, true);
         BackendReplies::TakeAdsNumber(reply);
     };
     _client->Call(online::GetUserData{_backendId, std::move(keys)}, onResult, AnnounceFailure(NotifyGetUserData));
 }
 
-void GlobalNetwork::AddCurrency(int amount) { Owe(amount); }
+void GlobalNetwork::AddCurrency(int amount) { BackendLedger::Owe(amount, 0); }
 
-void GlobalNetwork::SubtractCurrency(int amount) { Owe(-std::int64_t{amount}); }
+void GlobalNetwork::SubtractCurrency(int amount) { BackendLedger::Owe(SaturatingSub(0, amount), 0); }
 
-void GlobalNetwork::Owe(std::int64_t change) {
-    if (change == 0) return;
-    const int amount = SaturateToInt(change);
-    TheProfile().Dues.Gems.push_back({online::RandomHex(kChangeIdBytes), amount == INT_MIN ? INT_MIN + 1 : amount});
-    RequestSave({AccessKey::Base, AccessKey::Backend});
-}
-
-void GlobalNetwork::ChangeMedals(int change) {
-    if (change == 0) return;
-    TheProfile().Dues.Medals = SaturatingAdd(TheProfile().Dues.Medals, change);
-    RequestSave({AccessKey::Base, AccessKey::Backend});
-}
-
-bool GlobalNetwork::IsNewAccount() const {
-    const string& saved = TheProfile().UserTag;
-    return !saved.empty() && saved != _backendId;
-}
+void GlobalNetwork::ChangeMedals(int change) { BackendLedger::Owe(0, change); }
 
 void GlobalNetwork::SendDues() {
+    if (!HasProfile()) return;
+    CheckAccount();
+    if (BackendLedger::NumberOwed(TheProfile().Dues)) RequestSave({AccessKey::Backend});
+    if (_backendId.empty()) return;
+    // After a failure, what was sent waits for its pause, or a purchase, rather than for every save.
+    if (_retryAt) return;
+    if (const std::optional<int> grade = BackendLedger::GradeOwed(); grade && !_gradeSending) SendGrade(*grade);
+    ResendDues();
+}
+
+void GlobalNetwork::CheckAccount() {
+    // Once both the login and the saved game are in.
+    if (_backendId.empty() || std::exchange(_accountChecked, true)) return;
+    BackendLedger::LoggedIn(_backendId, _byPassword);
+}
+
+void GlobalNetwork::ResendDues() {
     if (_backendId.empty() || !HasProfile()) return;
-    BackendDues& dues = TheProfile().Dues;
-    if (!std::exchange(_accountChecked, true) && IsNewAccount()) {
-        // The account that this game was kept with is lost, as when the device id was: what the game has goes to
-        // the new one, and the changes owed to the old one are part of it.
-        Log::Info("{}the account is new to this saved game, which fills it", BackendReplies::kLogPrefix);
-        dues.Gems.clear();
-        dues.Medals = GameData::Instance().LeaderboardScore;
-        dues.SentPart = 0;
-        _fillGems = true;
-        RequestSave({AccessKey::Backend});
-    }
-    for (const GemChange& change : dues.Gems) {
+    CheckAccount();
+    for (const GemChange& change : TheProfile().Dues.Gems) {
         if (_gemsSent.insert(change.Id).second) SendGems(change);
     }
-    SendMedals();
+    if (!_changeSending) SendChange();
 }
+
+void GlobalNetwork::Failed() {
+    if (!_retryAt) _retryAt = Clock::Now() + _pause;
+    _pause = std::min(2 * _pause, kLongestPause);
+}
+
+void GlobalNetwork::Answered() { _pause = kFirstPause; }
 
 void GlobalNetwork::SendGems(const GemChange& change) {
     const NotificationName name = change.Amount > 0 ? NotifyAddCurrency : NotifySubtractCurrency;
-    auto onResult = [name, id = change.Id](const online::Balance& /*reply*/) {
+    auto onResult = [this, name, id = change.Id](const online::Balance& /*reply*/) {
+        Answered();
         Acknowledge(id);
         Post(name, true);
     };
-    auto onFailure = [name, id = change.Id](online::Status status, const string& report) {
+    auto onFailure = [this, name, id = change.Id](online::Status status, const string& report) {
         LogFailure(report);
-        if (IsRefusal(status)) Acknowledge(id);
+        if (IsRefusal(status)) {
+            Acknowledge(id);
+        } else {
+            _gemsSent.erase(id);
+            Failed();
+        }
         Post(name, false);
     };
     const online::CurrencyChange gems = Gems(std::abs(change.Amount), change.Id);
@@ -234,62 +241,85 @@ void GlobalNetwork::SendGems(const GemChange& change) {
     }
 }
 
-void GlobalNetwork::SendMedals() {
-    BackendDues& dues = TheProfile().Dues;
-    if (!_medalsKnown || _medalsHeld || _medalsSending || dues.Medals == 0) return;
-
-    _medalsSending = true;
-    dues.SentScore = GameData::Instance().LeaderboardScore;
-    dues.SentPart = dues.Medals;
-    RequestSave({AccessKey::Backend});
-    const auto settle = [] {
-        if (!HasProfile()) return;
-        TheProfile().Dues.Medals -= std::exchange(TheProfile().Dues.SentPart, 0);
-        RequestSave({AccessKey::Backend});
+void GlobalNetwork::SendChange() {
+    const std::optional<online::ApplyChange> change = BackendLedger::ReadyChange();
+    if (!change) return;
+    _changeSending = true;
+    const int sequence = change->sequence;
+    // Named as the calls that the gems or the medals would have gone out with one by one.
+    const NotificationName name = change->gems > 0   ? NotifyAddCurrency
+                                  : change->gems < 0 ? NotifySubtractCurrency
+                                                     : NotifyUpdateStatistics;
+    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& /*reply*/) {
+        _changeSending = false;
+        Answered();
+        // What was owed meanwhile is numbered at the next save.
+        if (HasProfile()) BackendLedger::Applied(sequence);
+        Post(name, true);
     };
-    auto onResult = [this, settle](const online::Done& /*reply*/) {
-        _medalsSending = false;
-        settle();
-        Post(NotifyUpdateStatistics, true);
-    };
-    auto onFailure = [this, settle](online::Status status, const string& report) {
+    auto onFailure = [this, sequence, name](online::Status status, const string& report) {
         LogFailure(report);
-        _medalsSending = false;
-        if (IsRefusal(status)) {
-            settle();
+        _changeSending = false;
+        if (IsRefusal(status) && HasProfile()) {
+            BackendLedger::Refused(sequence);
+            // The game's gems are the backend's, since it would not take the change.
+            GetUserInventory();
         } else {
-            _medalsHeld = true;
+            Failed();
         }
-        Post(NotifyUpdateStatistics, false);
+        Post(name, false);
     };
-    _client->Call(online::UpdateStatistic{{string(Backend_Medal), dues.SentScore}}, std::move(onResult),
+    _client->Call(*change, std::move(onResult), std::move(onFailure));
+}
+
+void GlobalNetwork::SendGrade(int grade) {
+    _gradeSending = true;
+    auto onResult = [this, grade](const online::Done& /*reply*/) {
+        _gradeSending = false;
+        if (HasProfile()) BackendLedger::GradeTaken(grade);
+        Post(NotifyUpdateUserData, true);
+    };
+    auto onFailure = [this](online::Status status, const string& report) {
+        LogFailure(report);
+        _gradeSending = false;
+        if (!IsRefusal(status)) Failed();
+        Post(NotifyUpdateUserData, false);
+    };
+    _client->Call(online::UpdateUserData{string(Backend_Grade), std::to_string(grade)}, std::move(onResult),
                   std::move(onFailure));
 }
 
 void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
-    Ask(*_client, NotifyPurchaseItem, online::PurchaseItem{string(itemId), string(Backend_Gem), price},
-        [price](const auto& reply) { BackendReplies::TakePurchase(reply, price); });
+    // The backend's balance, which the purchase is paid from, is to be the one that the player sees.
+    ResendDues();
+    auto onResult = [price](const online::Purchase& reply) {
+        BackendReplies::TakePurchase(reply, price);
+        Post(NotifyPurchaseItem, true);
+    };
+    auto onFailure = [this, item = string(itemId), price](online::Status status, const string& report) {
+        LogFailure(report);
+        // Without a login the call is never made.
+        if (!IsRefusal(status) && !_backendId.empty() && HasProfile()) {
+            BackendLedger::Hold(item, price);
+            // Asked after the purchase, the inventory tells whether it was made.
+            GetUserInventory();
+        }
+        Post(NotifyPurchaseItem, false);
+    };
+    _client->Call(online::PurchaseItem{string(itemId), string(Backend_Gem), price}, std::move(onResult),
+                  std::move(onFailure));
 }
 
 void GlobalNetwork::GetUserInventory() {
-    std::set<string> owed;
-    if (HasProfile()) {
-        for (const GemChange& change : TheProfile().Dues.Gems) owed.insert(change.Id);
-    }
-    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [this, owed = std::move(owed)](const auto& reply) {
-        if (const std::optional<int> balance = BackendReplies::TakeInventory(reply)) TakeGems(*balance, owed);
+    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [](const online::Inventory& reply) {
+        const std::optional<int> balance = BackendReplies::TakeInventory(reply);
+        const string& held = TheProfile().Dues.HeldItem;
+        if (!held.empty()) {
+            BackendLedger::Settle(
+                std::ranges::any_of(reply.items, [&](const auto& item) { return item.itemId == held; }));
+        }
+        if (balance) BackendLedger::TakeBalance(*balance);
     });
-}
-
-void GlobalNetwork::TakeGems(int balance, const std::set<string>& owedWhenAsked) {
-    Profile& profile = TheProfile();
-    // What is still owed is either to follow this call or has failed, and so is not in the balance.
-    const std::int64_t owed = Unacknowledged(profile.Dues);
-    if (std::exchange(_fillGems, false)) return Owe(profile.Gem() - balance - owed);
-
-    const bool heardOfAll = std::ranges::none_of(
-        profile.Dues.Gems, [&](const GemChange& change) { return owedWhenAsked.contains(change.Id); });
-    if (heardOfAll) profile.SetGem(SaturateToInt(std::max<std::int64_t>(balance + owed, 0)));
 }
 
 void GlobalNetwork::UpdatePlayerStatistics(int medals) {
@@ -297,20 +327,9 @@ void GlobalNetwork::UpdatePlayerStatistics(int medals) {
 }
 
 void GlobalNetwork::GetPlayerStatistics() {
-    Ask(*_client, NotifyGetStatistics, online::GetStatistics{{string(Backend_Medal)}}, [this](const auto& reply) {
-        if (const std::optional<int> count = BackendReplies::TakeStatistics(reply)) TakeMedals(*count);
+    Ask(*_client, NotifyGetStatistics, online::GetStatistics{{string(Backend_Medal)}}, [](const auto& reply) {
+        if (const std::optional<int> count = BackendReplies::TakeStatistics(reply)) BackendLedger::TakeMedals(*count);
     });
-}
-
-void GlobalNetwork::TakeMedals(int count) {
-    BackendDues& dues = TheProfile().Dues;
-    // A score whose answer was lost was taken if the backend has it.
-    if (dues.SentPart != 0 && count == dues.SentScore) dues.Medals -= dues.SentPart;
-    dues.SentPart = 0;
-    // The changes made since the backend last took the score, here or in earlier runs, are added to its count.
-    _medalsKnown = true;
-    GameData::Instance().LeaderboardScore = std::max(SaturatingAdd(count, dues.Medals), 0);
-    RequestSave({AccessKey::Backend});
 }
 
 void GlobalNetwork::GetLeaderboard() {

@@ -32,10 +32,10 @@ inline constexpr std::string_view Backend_A2000 = "A2000";
 /// is written into the profile or the game state, and the operation's notification tells whether the call succeeded.
 /// The application object owns the one client and pumps it.
 ///
-/// The saved game is the record of what the player did. The changes of the gems and medals that the rules make are
-/// kept in it as dues, and reach the backend only once they are on the disk; each is let go when the backend has
-/// acknowledged it, and one that failed is sent again after the next login. The backend's counts win only when it
-/// has heard of every change.
+/// The saved game is the record of what the player did. The changes of the gems, the medals and the grade that the
+/// rules make are kept in it as dues (see BackendLedger), and reach the backend only once they are on the disk; each
+/// is let go when the backend has acknowledged it. One that failed is sent again after a pause that grows with each
+/// failure, and before a purchase. The backend's counts win only when it has heard of every change.
 class GlobalNetwork final : public BackendMirror {
 public:
     /// Null while there is none.
@@ -47,7 +47,7 @@ public:
     GlobalNetwork(const GlobalNetwork&) = delete;
     GlobalNetwork& operator=(const GlobalNetwork&) = delete;
 
-    /// Handles the replies that have come; call it once a frame.
+    /// Handles the replies that have come, and sends again what failed once its pause is over; call it once a frame.
     void Pump();
     /// Whether a reply has yet to be handled.
     bool Busy() const;
@@ -80,10 +80,11 @@ public:
     /// These two and ChangeMedals keep the change among the dues.
     void AddCurrency(int amount) override;
     void SubtractCurrency(int amount) override;
-    /// Sends the dues that the backend has yet to be asked for since the login: call it after each save that the disk
-    /// has taken. The first call after a login also finds whether that made a new account for a saved game, which it
-    /// then fills from the profile.
+    /// Sends the dues that are not on their way: call it right after each save that the disk has taken, and never
+    /// otherwise, since it numbers what is owed as the disk has it.
     void SendDues();
+    /// Sends again what is owed and already numbered, but not on its way; at any time.
+    void ResendDues();
     void PurchaseItem(std::string_view itemId, int price);
     void GetUserInventory();
 
@@ -99,15 +100,15 @@ public:
 
 private:
     template <class Login>
-    void LogIn(Login request);
+    void LogIn(Login request, bool byPassword);
     void FetchUserData(std::vector<std::string> keys);
-    void Owe(std::int64_t change);
+    /// What the login reached, once the saved game is loaded too.
+    void CheckAccount();
     void SendGems(const GemChange& change);
-    void SendMedals();
-    /// Whether the profile was kept with an account other than the one logged in to.
-    bool IsNewAccount() const;
-    void TakeGems(int balance, const std::set<std::string>& owedWhenAsked);
-    void TakeMedals(int count);
+    void SendChange();
+    void SendGrade(int grade);
+    void Failed();
+    void Answered();
 
     static inline GlobalNetwork* _instance = nullptr;
 
@@ -116,15 +117,15 @@ private:
     std::string _backendId;
 
     // Since the last login.
+    bool _byPassword = false;
     bool _accountChecked = false;
-    /// The backend's gem count gives way to the profile's at its next answer.
-    bool _fillGems = false;
     std::set<std::string> _gemsSent;
     std::string _formationSent;
-    /// Until the backend's count is known, no score is sent, and after a failure none until the next login.
-    bool _medalsKnown = false;
-    bool _medalsHeld = false;
-    bool _medalsSending = false;
+    bool _changeSending = false;
+    bool _gradeSending = false;
+    /// When what failed is sent again, and how long the next pause is.
+    std::optional<std::int64_t> _retryAt;
+    std::int64_t _pause = 0;
 };
 
 }  // namespace plinth

@@ -7,7 +7,6 @@
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
 #include "data/model/stored_items.h"
-#include "data/online/backend_mirror.h"
 #include "data/opponents/formation_rules.h"
 #include "data/opponents/opponent_bucket.h"
 #include "data/rules/draws.h"
@@ -27,7 +26,7 @@ std::vector<Agent> opponents;
 
 }  // namespace
 
-bool Adjustment(bool network) {
+bool Adjustment() {
     Profile& profile = TheProfile();
     const int keepers = GetRow<LadderTableData>(profile.Grade).KeeperNumber;
     if (GameHelper::CalGradeGatesNumber(profile.GradeGates) < keepers || profile.Grade >= GameConstant::GRADE_MAX)
@@ -37,7 +36,6 @@ bool Adjustment(bool network) {
     profile.GradeGates = 0;
     Reset();
     RequestSave({AccessKey::Base, AccessKey::Tournament});
-    if (network) BackendMirror::Current().UpdateUserData(Backend_Grade, std::to_string(profile.Grade));
     return true;
 }
 

@@ -19,8 +19,8 @@ namespace TournamentData {
 inline constexpr int BASE_SEED = 1024;
 
 /// Promotes the player once every keeper is beaten, and returns whether it did. The new grade's box is then owed
-/// (Profile::PromotionOwed), in the same save. With `network`, tells the backend.
-bool Adjustment(bool network);
+/// (Profile::PromotionOwed), in the same save, which the backend hears of once it is on the disk.
+bool Adjustment();
 
 /// Draws the grade's keepers from the opponent pool and stores them, unless they are drawn already.
 void GenerateBall(int grade);

@@ -51,7 +51,7 @@ void LoadGame() {
     LoadTablesOrThrow();
     GameData::Instance().Init();
     Post(NotificationName::NotifyLoadProfile);
-    PromoteIfDue(false);
+    PromoteIfDue();
     // Also for a promotion whose page the last run ended before.
     QueueOwedGradeUp();
     Analyzer::AnalyzeTournamentUnlock();
@@ -91,7 +91,7 @@ void CoverPage::OnFrame() {
 
     GlobalNetwork& network = *GlobalNetwork::Instance();
     // Ahead of the questions, so that the answers hold what the backend had yet to hear of.
-    network.SendDues();
+    network.ResendDues();
     network.GetPlayerProfile();
     network.GetUserInventory();
     network.GetUserData(Backend_Grade);

@@ -63,7 +63,7 @@ Routine LoadingPage::Loading() {
 }
 
 Routine LoadingPage::LoadTownAssetBundles() {
-    if (PromoteIfDue(true)) {
+    if (PromoteIfDue()) {
         QueueOwedGradeUp();
     } else if (BattleCore::Instance().Mode() == BattleMode::Tournament) {
         NotificationQueue::Instance().Push(NotificationName::NotifyLeaderboardPopup);

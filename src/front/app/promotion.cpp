@@ -8,8 +8,8 @@
 
 namespace plinth {
 
-bool PromoteIfDue(bool tellBackend) {
-    if (!TournamentData::Adjustment(tellBackend)) return false;
+bool PromoteIfDue() {
+    if (!TournamentData::Adjustment()) return false;
     Analyzer::AnalyzeTournamentResult();
     RequestSave({AccessKey::Achievements});
     return true;

@@ -1,6 +1,7 @@
 #include "online/service/player.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "online/service/leaderboard.h"
@@ -14,11 +15,15 @@ constexpr TextLimit kAvatarUrl{"avatarUrl", 0, 1024};
 constexpr TextLimit kUserDataKey{"key", 1, 64};
 constexpr TextLimit kUserDataValue{.name = "value", .maxBytes = 1024, .allowsControls = true};
 constexpr TextLimit kChangeId{"changeId", 0, 64};
+constexpr TextLimit kDevice{"device", 1, 64};
 
 constexpr int kMaxUserDataKeys = 32;
 constexpr int kMaxLeaderboardRows = 100;
 /// Changes whose answers may still be lost. A caller sends its own again soon after, at its next login.
 constexpr int kRememberedChanges = 256;
+
+/// Saved games of one player whose last change is kept; beyond them, the one unused longest is forgotten.
+constexpr int kDevicesPerPlayer = 64;
 
 /// An empty list asks for everything.
 bool IsAskedFor(const std::vector<std::string>& asked, const std::string& name) {
@@ -74,6 +79,27 @@ Balance Player::Serve(const AddCurrency& request) {
 Balance Player::Serve(const SubtractCurrency& request) {
     Check(request);
     return ChangeBalanceOnce(request.changeId, -request.amount);
+}
+
+ApplyChange::Reply Player::Serve(const ApplyChange& request) {
+    kDevice.Check(request.device);
+    Require(request.sequence >= 1, Status::BadRequest, "sequence must be at least 1");
+    const std::int64_t last =
+        _store.Number("SELECT sequence FROM devices WHERE player = ? AND device = ?", _key, request.device).value_or(0);
+    if (request.sequence > last) {
+        // Made whole or not at all: the transaction ends with the refusal.
+        ChangeBalance(request.gems);
+        const std::int64_t medals = std::int64_t{Leaderboard::Score(_store, _key)} + request.medals;
+        Leaderboard::SetScore(_store, _key, static_cast<int>(std::clamp<std::int64_t>(medals, 0, INT_MAX)));
+        const std::int64_t used = _store.Number("SELECT max(used) FROM devices WHERE player = ?", _key).value_or(0);
+        _store.Run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?, ?)", _key, request.device, request.sequence,
+                   used + 1);
+        _store.Run(
+            "DELETE FROM devices WHERE player = ?1 AND used <= "
+            "(SELECT used FROM devices WHERE player = ?1 ORDER BY used DESC LIMIT 1 OFFSET ?2)",
+            _key, kDevicesPerPlayer);
+    }
+    return {CurrentBalance(), Leaderboard::Score(_store, _key)};
 }
 
 Purchase Player::Serve(const PurchaseItem& request) {

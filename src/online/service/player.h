@@ -22,6 +22,7 @@ public:
 
     Balance Serve(const AddCurrency& request);
     Balance Serve(const SubtractCurrency& request);
+    ApplyChange::Reply Serve(const ApplyChange& request);
     Purchase Serve(const PurchaseItem& request);
     Inventory Serve(const GetInventory& request);
 

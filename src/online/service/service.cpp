@@ -53,10 +53,11 @@ Service::Handler Service::FindHandler(std::string_view operation) {
 Response Service::Handle(const Request& request) {
     try {
         Require(request.body.size() <= kMaxRequestBytes, Status::TooLarge, "the body is too large");
-        const Handler handler = FindHandler<LoginCustom, LoginPassword, AddUsernamePassword, SendRecoveryEmail,
-                                            GetProfile, UpdateDisplayName, UpdateAvatarUrl, GetUserData, UpdateUserData,
-                                            AddCurrency, SubtractCurrency, PurchaseItem, GetInventory, UpdateStatistic,
-                                            GetStatistics, GetLeaderboard, GetLeaderboardAround>(request.operation);
+        const Handler handler =
+            FindHandler<LoginCustom, LoginPassword, AddUsernamePassword, SendRecoveryEmail, GetProfile,
+                        UpdateDisplayName, UpdateAvatarUrl, GetUserData, UpdateUserData, AddCurrency, SubtractCurrency,
+                        ApplyChange, PurchaseItem, GetInventory, UpdateStatistic, GetStatistics, GetLeaderboard,
+                        GetLeaderboardAround>(request.operation);
         return {Status::Ok, (this->*handler)(request)};
     } catch (const Refusal& refusal) {
         return Response::Failure(refusal.status, refusal.what());

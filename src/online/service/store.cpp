@@ -32,6 +32,18 @@ constexpr Sql kChanges = R"(
     PRAGMA user_version = 2;
 )";
 
+/// The last change that each saved game of a player has had made, by its number.
+constexpr Sql kDevices = R"(
+    CREATE TABLE devices (
+        player   INTEGER NOT NULL,
+        device   TEXT NOT NULL,
+        sequence INTEGER NOT NULL,
+        used     INTEGER NOT NULL,
+        PRIMARY KEY (player, device)) WITHOUT ROWID;
+
+    PRAGMA user_version = 3;
+)";
+
 constexpr Sql kLayout = R"(
     CREATE TABLE players (
         player         INTEGER PRIMARY KEY,
@@ -100,10 +112,16 @@ void KeepUserNamesAsKeys(Store& store) {
 
 Store::Store(const fs::path& folder) : Database(folder / kFileName) {
     Transact([this] {
+        // Damage beyond the first page shows only when a call reads it, and would then fail every call that does.
+        Rows check = Query("PRAGMA quick_check(1)");
+        if (check.Next() && check.Text(0) != "ok") {
+            throw SQLite::Exception("The backend's store is damaged: " + check.Text(0), SQLITE_CORRUPT);
+        }
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
         if (version == 0) RunScript(kLayout);
         if (version <= 1) RunScript(kChanges);
+        if (version <= 2) RunScript(kDevices);
         if (version <= 3) KeepUserNamesAsKeys(*this);
     });
 }

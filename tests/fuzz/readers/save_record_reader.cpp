@@ -41,7 +41,7 @@ public:
             Accessor::Deserialize(Keys[part], Keys[part] == damaged ? input.subspan(1) : ByteView(_records[part]));
         }
 
-        TournamentData::Adjustment(false);
+        TournamentData::Adjustment();
         Analyzer::AnalyzeTournamentUnlock();
         GameHelper::RefreshCurrentStreakRewardDict();
         if (damaged == AccessKey::Records) {

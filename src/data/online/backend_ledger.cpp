@@ -1,0 +1,152 @@
+#include "data/online/backend_ledger.h"
+
+#include <algorithm>
+
+#include "base/arithmetic.h"
+#include "data/model/access_key.h"
+#include "data/model/game_data.h"
+#include "online/secrets.h"
+
+namespace plinth::BackendLedger {
+namespace {
+
+constexpr std::size_t kDeviceBytes = 16;
+
+BackendDues& Dues() { return TheProfile().Dues; }
+
+void SaveDues() { RequestSave({AccessKey::Backend}); }
+
+/// Whether the backend's count leaves out a change that it may yet make.
+bool GemsInDoubt(const BackendDues& dues) {
+    return (dues.Sending && dues.SentGems != 0) || !dues.HeldItem.empty() || !dues.Gems.empty() || dues.FillGems;
+}
+
+bool MedalsInDoubt(const BackendDues& dues) { return (dues.Sending && dues.SentMedals != 0) || dues.FillMedals; }
+
+}  // namespace
+
+void Owe(int gems, int medals) {
+    BackendDues& dues = Dues();
+    // Saved with the first change, ahead of its number: a game that lost its name would make a change twice.
+    if (dues.Device.empty()) dues.Device = online::RandomHex(kDeviceBytes);
+    dues.OwedGems = SaturatingAdd(dues.OwedGems, gems);
+    dues.Medals = SaturatingAdd(dues.Medals, medals);
+    RequestSave({AccessKey::Base, AccessKey::Backend});
+}
+
+bool NumberOwed(BackendDues& dues) {
+    if (dues.Sending || dues.FillGems || dues.FillMedals || (dues.OwedGems == 0 && dues.Medals == 0)) return false;
+    if (dues.Device.empty()) {
+        // Owed in a game saved before the changes were numbered: numbered once the name is saved too.
+        dues.Device = online::RandomHex(kDeviceBytes);
+        SaveDues();
+        return false;
+    }
+    ++dues.Sequence;
+    dues.Sending = true;
+    dues.SentGems = std::exchange(dues.OwedGems, 0);
+    dues.SentMedals = std::exchange(dues.Medals, 0);
+    return true;
+}
+
+std::optional<online::ApplyChange> ReadyChange() {
+    const BackendDues& dues = Dues();
+    if (!dues.Sending) return std::nullopt;
+    return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals};
+}
+
+void Applied(int sequence) {
+    BackendDues& dues = Dues();
+    if (!dues.Sending || sequence != dues.Sequence) return;
+    dues.Sending = false;
+    dues.SentGems = dues.SentMedals = 0;
+    SaveDues();
+}
+
+void Refused(int sequence) {
+    BackendDues& dues = Dues();
+    if (!dues.Sending || sequence != dues.Sequence) return;
+    // Under a number of its own, in case the refused one is still on its way. Without gems it is refused for itself.
+    if (std::exchange(dues.SentGems, 0) != 0 && dues.SentMedals != 0) {
+        ++dues.Sequence;
+    } else {
+        dues.Sending = false;
+        dues.SentMedals = 0;
+    }
+    SaveDues();
+}
+
+void LoggedIn(const std::string& playerId, bool byPassword) {
+    Profile& profile = TheProfile();
+    if (profile.UserTag == playerId) return;
+    if (!profile.UserTag.empty()) {
+        // What was owed to the old account is either part of what the game has, or of the other account's counts.
+        BackendDues& dues = profile.Dues;
+        dues.Gems.clear();
+        dues.Sending = false;
+        dues.SentGems = dues.SentMedals = dues.OwedGems = dues.Medals = 0;
+        dues.GradeSent = 0;
+        dues.FillGems = dues.FillMedals = !byPassword;
+    }
+    // In the same save as the fill owed, so that a run that ends before the fill still owes it.
+    profile.UserTag = playerId;
+    RequestSave({AccessKey::Base, AccessKey::Backend});
+}
+
+void TakeBalance(int balance) {
+    Profile& profile = TheProfile();
+    BackendDues& dues = profile.Dues;
+    if (std::exchange(dues.FillGems, false)) {
+        dues.OwedGems = SaturatingSub(profile.Gem(), balance);
+        SaveDues();
+    } else if (!GemsInDoubt(dues)) {
+        profile.SetGem(std::max(SaturatingAdd(balance, dues.OwedGems), 0));
+        RequestSave({AccessKey::Base});
+    }
+}
+
+void TakeMedals(int score) {
+    BackendDues& dues = Dues();
+    int& shown = GameData::Instance().LeaderboardScore;
+    if (std::exchange(dues.FillMedals, false)) {
+        dues.Medals = SaturatingSub(shown, score);
+        SaveDues();
+    } else if (!MedalsInDoubt(dues)) {
+        shown = std::max(SaturatingAdd(score, dues.Medals), 0);
+        SaveDues();
+    }
+}
+
+void Hold(const std::string& itemId, int price) {
+    Profile& profile = TheProfile();
+    if (!profile.Dues.HeldItem.empty()) return;
+    profile.Dues.HeldItem = itemId;
+    profile.Dues.HeldPrice = price;
+    profile.SetGem(SaturatingSub(profile.Gem(), price));
+    RequestSave({AccessKey::Base, AccessKey::Backend});
+}
+
+void Settle(bool bought) {
+    Profile& profile = TheProfile();
+    if (profile.Dues.HeldItem.empty()) return;
+    if (!bought) profile.SetGem(SaturatingAdd(profile.Gem(), profile.Dues.HeldPrice));
+    profile.Dues.HeldItem.clear();
+    profile.Dues.HeldPrice = 0;
+    RequestSave({AccessKey::Base, AccessKey::Backend});
+}
+
+std::optional<int> GradeOwed() {
+    const Profile& profile = TheProfile();
+    // A backend without a grade has the first.
+    if (profile.Grade <= std::max(profile.Dues.GradeSent, 1)) return std::nullopt;
+    return profile.Grade;
+}
+
+void GradeTaken(int grade) {
+    BackendDues& dues = Dues();
+    if (grade == dues.GradeSent) return;
+    dues.GradeSent = grade;
+    SaveDues();
+}
+
+}  // namespace plinth::BackendLedger

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/model/profile.h"
+#include "online/messages.h"
+
+/// What this saved game owes the backend, and how the backend's counts meet the game's. The saved game is the record
+/// of what this device earned: the backend makes each of its changes exactly once, however often, late or out of
+/// order it is sent.
+///
+/// The gems and medals owed are added up into one change. Right after a save has reached the disk, that sum is given
+/// the next number of this saved game's own, and from then on it is sent again as it stands, with its number, until
+/// the backend answers it; the backend makes a number only when it is above the last that it made for this game. The
+/// next sum waits for that answer, so numbers reach the backend in order and none is left behind.
+///
+/// None of this sends anything: GlobalNetwork does, and hands the answers back here.
+namespace plinth::BackendLedger {
+
+void Owe(int gems, int medals);
+
+/// Called as a game is loaded and right after each save has reached the disk, when the dues in memory are those on the
+/// disk: numbers what is owed, unless a change is being answered or the account is being filled. Returns whether it
+/// made a change ready.
+bool NumberOwed(BackendDues& dues);
+
+/// The change that is ready, as it is to be sent.
+std::optional<online::ApplyChange> ReadyChange();
+/// The backend made the change, or had made it before. The game's counts stand: the backend's are taken at the next
+/// inventory and statistics answers.
+void Applied(int sequence);
+/// The backend will never make the change, as when its gems would take the balance below 0: the gems are let go, and
+/// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
+/// all that the change held.
+void Refused(int sequence);
+
+/// The login reached this account. One other than the one that the game was saved with is new to the game when it
+/// was made for this device, which lost its old one: it is filled from the game. One opened by a password on another
+/// device has its own counts, which the game takes.
+void LoggedIn(const std::string& playerId, bool byPassword);
+
+/// The backend's counts, as it answered a question asked after the changes sent before it.
+void TakeBalance(int balance);
+void TakeMedals(int score);
+
+/// The answer of a purchase was lost: its price is taken from the gems until an inventory asked after it tells whether
+/// the backend made it.
+void Hold(const std::string& itemId, int price);
+/// The purchase held was made, or was not, which gives the price back.
+void Settle(bool bought);
+
+/// The grade that the backend has yet to hear of, if any.
+std::optional<int> GradeOwed();
+void GradeTaken(int grade);
+
+}  // namespace plinth::BackendLedger

@@ -1,0 +1,133 @@
+#include "data/online/backend_ledger.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "core/tables/table_data_manager.h"
+#include "data/model/access_key.h"
+#include "data/model/accessor.h"
+#include "data/model/game_data.h"
+#include "data/reset.h"
+
+namespace plinth {
+
+namespace online {
+bool operator==(const ApplyChange& a, const ApplyChange& b) {
+    return std::tie(a.device, a.sequence, a.gems, a.medals) == std::tie(b.device, b.sequence, b.gems, b.medals);
+}
+}  // namespace online
+
+namespace {
+
+using online::ApplyChange;
+
+/// The ledger alone, with no backend behind it: the test answers for it.
+class Ledger : public testing::Test {
+protected:
+    Ledger() {
+        TableDataManager::Parse(ReadFile(ProgramDirectory() / "alltables.bytes"));
+        ResetPlayerData();
+        GameData::Instance().Init();
+        GameData::Instance().TheProfile = std::make_unique<Profile>();
+        TheProfile().UserTag = "account";
+        TheProfile().SetGem(100);
+    }
+    ~Ledger() override { ResetPlayerData(); }
+
+    static BackendDues& Dues() { return TheProfile().Dues; }
+
+    /// What a run that ends now finds on the disk, and as it reads it.
+    static BackendDues Reloaded() {
+        const Bytes saved = Accessor::Serialize(AccessKey::Backend);
+        const BackendDues before = Dues();
+        Accessor::Deserialize(AccessKey::Backend, saved);
+        return std::exchange(Dues(), before);
+    }
+
+    static void Earn(int gems, int medals) {
+        TheProfile().SetGem(TheProfile().Gem() + gems);
+        GameData::Instance().LeaderboardScore += medals;
+        BackendLedger::Owe(gems, medals);
+    }
+};
+
+TEST_F(Ledger, SendsWhatIsOwedAsOneNumberedChangeAndTheNextOnlyOnceThatIsAnswered) {
+    for (int i = 0; i < 300; ++i) Earn(1, 2);
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "not before the save";
+    // A run that ends before the save has numbered it numbers the same change.
+    const BackendDues reloaded = Reloaded();
+    ASSERT_TRUE(BackendLedger::NumberOwed(Dues()));
+    EXPECT_EQ(reloaded, Dues());
+    const ApplyChange first = BackendLedger::ReadyChange().value();
+    EXPECT_EQ(first, (ApplyChange{Dues().Device, 1, 300, 600}));
+
+    // Owed meanwhile: the change goes out again as it was, whatever was saved since.
+    Earn(-40, 1);
+    EXPECT_FALSE(BackendLedger::NumberOwed(Dues()));
+    EXPECT_EQ(Reloaded().Sequence, 1);
+    EXPECT_EQ(BackendLedger::ReadyChange(), first);
+
+    BackendLedger::Applied(2);
+    EXPECT_EQ(BackendLedger::ReadyChange(), first) << "an answer to another number";
+    BackendLedger::TakeBalance(0);
+    EXPECT_EQ(TheProfile().Gem(), 360) << "nor a count that may leave the change out";
+    BackendLedger::Applied(1);
+    // The backend's counts are the player's, with what is owed since.
+    BackendLedger::TakeBalance(410);
+    BackendLedger::TakeMedals(650);
+    EXPECT_EQ(TheProfile().Gem(), 370);
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 651);
+    ASSERT_TRUE(BackendLedger::NumberOwed(Dues()));
+    EXPECT_EQ(BackendLedger::ReadyChange(), (ApplyChange{Dues().Device, 2, -40, 1}));
+
+    // Refused: the gems are the backend's next count, and the medals go out under a number of their own.
+    BackendLedger::Refused(2);
+    EXPECT_EQ(BackendLedger::ReadyChange(), (ApplyChange{Dues().Device, 3, 0, 1}));
+    BackendLedger::TakeBalance(405);
+    EXPECT_EQ(TheProfile().Gem(), 405);
+    BackendLedger::Refused(3);
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt);
+}
+
+TEST_F(Ledger, FillsANewAccountFromTheGameOnceAndTakesTheCountsOfOneOpenedByPassword) {
+    TheProfile().SetGem(4401);
+    GameData::Instance().LeaderboardScore = 27;
+    Earn(5, 1);
+    ASSERT_TRUE(BackendLedger::NumberOwed(Dues()));
+
+    BackendLedger::LoggedIn("new", false);
+    EXPECT_EQ(TheProfile().UserTag, "new");
+    EXPECT_EQ(Reloaded().FillGems, true) << "in the same save as the tag";
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "what the old account was owed is in the fill";
+    Earn(3, 0);
+    EXPECT_FALSE(BackendLedger::NumberOwed(Dues())) << "not before the fill";
+    for (int answer = 0; answer < 2; ++answer) {
+        BackendLedger::TakeBalance(100);
+        BackendLedger::TakeMedals(0);
+    }
+    EXPECT_EQ(std::pair(Dues().OwedGems, Dues().Medals), std::pair(4309, 28));
+    EXPECT_EQ(TheProfile().Gem(), 4409);
+
+    BackendLedger::LoggedIn("another", true);
+    EXPECT_EQ(std::pair(Dues().OwedGems, Dues().Medals), std::pair(0, 0));
+    BackendLedger::TakeBalance(4400);
+    BackendLedger::TakeMedals(10);
+    EXPECT_EQ(TheProfile().Gem(), 4400);
+    EXPECT_EQ(GameData::Instance().LeaderboardScore, 10);
+}
+
+TEST_F(Ledger, HoldsThePriceOfAPurchaseWhoseOutcomeIsUnknown) {
+    for (const bool bought : {true, false}) {
+        TheProfile().SetGem(300);
+        BackendLedger::Hold("statue", 250);
+        EXPECT_EQ(TheProfile().Gem(), 50);
+        BackendLedger::TakeBalance(300);
+        EXPECT_EQ(TheProfile().Gem(), 50) << "the backend's count waits for the outcome";
+        BackendLedger::Settle(bought);
+        EXPECT_EQ(TheProfile().Gem(), bought ? 50 : 300);
+        EXPECT_TRUE(Dues().HeldItem.empty());
+    }
+}
+
+}  // namespace
+}  // namespace plinth
