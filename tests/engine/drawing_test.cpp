@@ -1,4 +1,7 @@
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -254,6 +257,40 @@ TEST_P(OnEachRenderer, WhatKeepsStillOverSomethingThatChangesIsLaidOverItAsItWou
 
     easel.driver.Find("Glass")->Get<Image>().color = {1, 1, 1, 1};
     EXPECT_EQ(frame(1).first[0].b, 0) << "what was kept is drawn again at once";
+}
+
+TEST_P(OnEachRenderer, TurnedLightDrawnSmallAddsWhatItWouldAtFullSizeAndOnlyWithinItsClip) {
+    // The middles of the sprite's quarters, turned with it.
+    const float turn = 20 * std::numbers::pi_v<float> / 180;
+    std::vector<Vec2> points;
+    for (const Vec2 middle : {Vec2{-100, 100}, Vec2{100, 100}, Vec2{-100, -100}, Vec2{100, -100}})
+        points.push_back({middle.x * std::cos(turn) - middle.y * std::sin(turn),
+                          middle.x * std::sin(turn) + middle.y * std::cos(turn)});
+    const auto draw = [&](int shrinks) {
+        const Easel easel(R"(
+            /Under: {size: [1152, 2048], Image: {color: [0, 0, 0.5]}}
+            /Right: {at: [300, 0], size: [600, 2048], Clip: ,
+              /Light: {at: [-300, 0], size: 400, rotation: 20,
+                       Image: {sprite: Quarters, color: [1, 1, 1, 0.5], additive: true, shrinks: )" +
+                          std::to_string(shrinks) + "}}}");
+        std::vector<Picture::Pixel> seen;
+        for (const Vec2 point : points) seen.push_back(easel.At(point));
+        return seen;
+    };
+    const std::vector<Picture::Pixel> full = draw(0);
+    const std::vector<Picture::Pixel> small = draw(1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(small[i].r, full[i].r, 3) << i;
+        EXPECT_NEAR(small[i].g, full[i].g, 3) << i;
+        EXPECT_NEAR(small[i].b, full[i].b, 3) << i;
+        if (points[i].x < 0) {
+            EXPECT_LT(small[i].r + small[i].g, 2) << i << " lies outside the clip";
+            EXPECT_NEAR(small[i].b, 128, 1) << i;
+        } else {
+            EXPECT_GE(small[i].b, 127) << i << ": what lies beneath still shows";
+            EXPECT_GT(small[i].r + small[i].g, 100) << i << ": the light is added";
+        }
+    }
 }
 
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {

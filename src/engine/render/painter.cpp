@@ -38,9 +38,11 @@ void Painter::Begin(const DrawState& state) {
 void Painter::SnapToPixels() { _toPixels.origin = {std::round(_toPixels.origin.x), std::round(_toPixels.origin.y)}; }
 
 void Painter::Use(Surface* surface, bool additive) {
-    _brush = {surface, 0, additive, false, _brush.clip};
+    _brush = {surface, 0, additive, false, _brush.clip, 0};
     _surfaceSize = surface ? surface->Size() : Vec2{1, 1};
     _texelLimits = {{}, _surfaceSize};
+    // A surface taken as it is is never drawn small.
+    _texelsPerPixel = {kMostTexelsPerPixel, kMostTexelsPerPixel};
 }
 
 void Painter::Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive) {
@@ -48,6 +50,7 @@ void Painter::Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive) {
     _brush.opaque = sprite.opaque;
 
     const Vec2 texelsPerPixel = texelsPerUnit / Vec2{_toPixels.xAxis.Length(), _toPixels.yAxis.Length()};
+    _texelsPerPixel = texelsPerPixel;
     _brush.halvings = _leastHalvings;
     while (_brush.halvings < Surface::kMostHalvings &&
            std::min(texelsPerPixel.x, texelsPerPixel.y) > kMostTexelsPerPixel * TexelSize())
@@ -60,6 +63,15 @@ void Painter::Use(const Sprite& sprite, Vec2 texelsPerUnit, bool additive) {
         if (texelsPerPixel[axis] < kLeastTexelsPerPixel * TexelSize())
             margin[axis] = std::min(TexelSize(), size[axis]) / 2;
     _texelLimits = _texelLimits.Intersection({corner + margin, corner + size - margin});
+}
+
+void Painter::Shrink(int times) {
+    _brush.shrinks = 0;
+    if (!_brush.additive || !_brush.surface) return;
+    const float most = kMostTexelsPerPixel * TexelSize();
+    while (_brush.shrinks < times &&
+           std::max(_texelsPerPixel.x, _texelsPerPixel.y) * static_cast<float>(2 << _brush.shrinks) <= most)
+        ++_brush.shrinks;
 }
 
 void Painter::Quad(const Rect& area, const Rect& texels, Color color) {

@@ -33,6 +33,9 @@ public:
     void Use(Surface* surface, bool additive = false);
     /// Of the sprite in hand: whether the quads that follow are cut from a part of it that is opaque.
     void CutsOpaque(bool opaque) { _brush.opaque = opaque; }
+    /// Of added light in hand: draws what follows up to that many times halved each way, and stretches it back. It is
+    /// halved only as far as that skips none of the sprite's texels.
+    void Shrink(int times);
 
     /// `texels` are the surface's pixels at full detail, from its top left.
     void Quad(const Rect& area, const Rect& texels, Color color);
@@ -51,6 +54,8 @@ private:
     /// What may be sampled.
     Rect _texelLimits;
     Vec2 _surfaceSize;
+    /// Of the sprite in hand, at full detail.
+    Vec2 _texelsPerPixel;
 };
 
 }  // namespace plinth::engine

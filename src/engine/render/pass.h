@@ -30,6 +30,10 @@ struct Brush {
     bool opaque = false;
     /// In pixels.
     Rect clip;
+    /// Added light that is drawn this many times halved each way, then stretched over its place: for soft light that
+    /// covers much of the screen and is turned, which the software renderer draws far more slowly than a plain copy.
+    /// Other renderers draw it as it is.
+    int shrinks = 0;
 };
 
 struct Batch {

@@ -48,6 +48,7 @@ Device::Device(SDL_Window* window, bool waitForDisplay)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(Sdl(), &info);
     _targetsUpsideDown = std::string_view(info.name).starts_with("opengl");
+    _turnsSlowly = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _layerBlends = SDL_SetTextureBlendMode(Create(1, 1, SDL_TEXTUREACCESS_TARGET).get(), kPremultiplied) == 0;
 }
 
@@ -332,6 +333,8 @@ void Device::DrawBatch(const Brush& brush, std::span<const Vertex> vertices, con
     for (auto first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < quads * 6; first += 4)
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 
+    if (brush.shrinks > 0 && brush.additive && _turnsSlowly) return DrawShrunk(brush, vertices, clip);
+
     SDL_Texture* texture = brush.surface ? CopyOf(*brush.surface, brush.halvings) : nullptr;
     const SDL_BlendMode blend = BlendModeFor(brush, vertices);
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(Sdl(), blend);
@@ -350,6 +353,67 @@ void Device::DrawBatch(const Brush& brush, std::span<const Vertex> vertices, con
                           reinterpret_cast<const SDL_Color*>(&vertices.front().color), sizeof(Vertex),
                           &vertices.front().source.x, sizeof(Vertex), static_cast<int>(quads * 4), _indices.data(),
                           static_cast<int>(quads * 6), sizeof(int));
+}
+
+// Light that is added adds up to the same in a picture of its own, cleared to black, as it would where it is shown: the
+// picture is then added as it is. Only the pixels that the light may touch within `clip` are drawn.
+void Device::DrawShrunk(const Brush& brush, std::span<const Vertex> vertices, const SDL_Rect& clip) {
+    SDL_Texture* const outer = SDL_GetRenderTarget(Sdl());
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(Sdl(), &viewport);
+    const Piece piece{nullptr, nullptr, vertices};
+    SDL_Rect area = AreaOf({&piece, 1}, {viewport.w, viewport.h});
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    // The small pixels keep their places as the light turns.
+    const int factor = 1 << brush.shrinks;
+    const SDL_Point overhang{area.x % factor, area.y % factor};
+    area = {area.x - overhang.x, area.y - overhang.y, area.w + overhang.x, area.h + overhang.y};
+    const SDL_Point small{(area.w + factor - 1) / factor, (area.h + factor - 1) / factor};
+    if (small.x > _shrunkSize.x || small.y > _shrunkSize.y) {
+        _shrunkSize = {std::max(small.x, _shrunkSize.x), std::max(small.y, _shrunkSize.y)};
+        _shrunk = Create(_shrunkSize.x, _shrunkSize.y, SDL_TEXTUREACCESS_TARGET);
+    }
+    SDL_SetRenderTarget(Sdl(), _shrunk.get());
+    const SDL_Rect inside{0, 0, small.x, small.y};
+    SDL_RenderSetViewport(Sdl(), nullptr);
+    SDL_RenderSetClipRect(Sdl(), &inside);
+    // Added light leaves the cover as it is, and the picture is to be added whole.
+    SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(Sdl());
+    _shrunkVertices.assign(vertices.begin(), vertices.end());
+    const Vec2 corner{static_cast<float>(area.x), static_cast<float>(area.y)};
+    for (Vertex& vertex : _shrunkVertices) vertex.position = (vertex.position - corner) / static_cast<float>(factor);
+    SDL_Texture* texture = CopyOf(*brush.surface, brush.halvings);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    const int quads = static_cast<int>(vertices.size() / 4);
+    SDL_RenderGeometryRaw(Sdl(), texture, &_shrunkVertices.front().position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&_shrunkVertices.front().color), sizeof(Vertex),
+                          &_shrunkVertices.front().source.x, sizeof(Vertex), quads * 4, _indices.data(), quads * 6,
+                          sizeof(int));
+
+    SDL_SetRenderTarget(Sdl(), outer);
+    SDL_RenderSetViewport(Sdl(), &viewport);
+    const SDL_Rect drawn{clip.x, _upsideDown ? _upsideDown - clip.y - clip.h : clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(Sdl(), &drawn);
+    const auto x = [&](int across) { return static_cast<float>(area.x + across * factor); };
+    const auto y = [&](int down) {
+        const int shown = area.y + down * factor;
+        return static_cast<float>(_upsideDown ? _upsideDown - shown : shown);
+    };
+    const float right = static_cast<float>(small.x) / static_cast<float>(_shrunkSize.x);
+    const float bottom = static_cast<float>(small.y) / static_cast<float>(_shrunkSize.y);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex stretched[] = {
+        {{x(0), y(0)}, white, {0, 0}},
+        {{x(small.x), y(0)}, white, {right, 0}},
+        {{x(small.x), y(small.y)}, white, {right, bottom}},
+        {{x(0), y(0)}, white, {0, 0}},
+        {{x(small.x), y(small.y)}, white, {right, bottom}},
+        {{x(0), y(small.y)}, white, {0, bottom}},
+    };
+    SDL_SetTextureBlendMode(_shrunk.get(), SDL_BLENDMODE_ADD);
+    SDL_SetTextureAlphaMod(_shrunk.get(), 255);
+    SDL_RenderGeometry(Sdl(), _shrunk.get(), stretched, 6, nullptr, 0);
 }
 
 std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {

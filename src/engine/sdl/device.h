@@ -61,6 +61,8 @@ private:
     void DrawBatches(const Pass& pass);
     /// Only within `bounds`, of pixels, when it is given.
     void DrawBatch(const Brush& brush, std::span<const Vertex> vertices, const SDL_Rect* bounds = nullptr);
+    /// Of a brush that shrinks: small into a picture of its own, then stretched over its place.
+    void DrawShrunk(const Brush& brush, std::span<const Vertex> vertices, const SDL_Rect& clip);
     SDL_Texture* DrawBlurred(const Pass& pass);
     /// Of the surfaces that the pass draws from, batch by batch, with their latest changes taken.
     std::vector<std::uint64_t> StampsOf(const Pass& pass);
@@ -74,6 +76,10 @@ private:
     DeviceTexture _unblurred;
     DeviceTexture _blurred;
     KeptBlur _keptBlur;
+    /// Where shrunk light is drawn, in its top left; it grows as need be.
+    DeviceTexture _shrunk;
+    SDL_Point _shrunkSize{};
+    std::vector<Vertex> _shrunkVertices;
     KeptUnder _under;
     KeptLayer _layer;
     /// Whether the renderer can lay the layer over as it is drawn: not every one blends premultiplied colours.
@@ -85,6 +91,9 @@ private:
     /// as they would in the window: the right way up, ties on edges through pixels' centres would break the other
     /// way, and a popup would shift by a pixel here and there as it came to rest.
     bool _targetsUpsideDown = false;
+    /// Whether the renderer draws a turned quad far more slowly than a plain copy, as the software one does. Only there
+    /// does light that shrinks pay for the picture that it is drawn into.
+    bool _turnsSlowly = false;
     /// While a picture is drawn upside down, its height.
     int _upsideDown = 0;
     std::vector<Vec2> _turned;

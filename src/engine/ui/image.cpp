@@ -11,6 +11,7 @@ void Image::Describe(Fields& fields) {
     fields.Value("fill", fill);
     fields.Value("borderScale", borderScale);
     fields.Value("sharp", sharp);
+    fields.Value("shrinks", shrinks);
     fields.Value("touchable", touchable);
 }
 
@@ -62,6 +63,7 @@ void Image::PaintSlices(Painter& painter, const Sprite& shown, const Rect& area)
                 std::min(borderScale * 100 / shown.pixelsPerUnit, area.Size()[axis] / border.Total()[axis]);
     }
     painter.Use(shown, Vec2{1, 1} / unitsPerTexel, additive);
+    painter.Shrink(shrinks);
 
     const Vec2 edges[] = {area.min, area.min + low * unitsPerTexel, area.max - high * unitsPerTexel, area.max};
     const Rect middle{low / texels, Vec2{1, 1} - high / texels};

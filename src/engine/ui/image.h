@@ -29,6 +29,9 @@ public:
     float borderScale = 1;
     /// For a picture that is shown larger than life: worth the memory of its whole sheet at full detail.
     bool sharp = false;
+    /// Of added light: how many times it is drawn halved each way, and stretched back. Soft light that is turned over
+    /// much of the screen costs the software renderer far less so, and looks the same.
+    int shrinks = 0;
     /// Takes touches, for the nearest control on its node or above.
     bool touchable = false;
     /// Shown in place of the sprite while set: a control's pressed, disabled or switched-on look.
