@@ -466,5 +466,22 @@ TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
     EXPECT_EQ(store.Readers(), 0U);
 }
 
+/// So that the writer, when it empties the log, has little left to copy while the writes wait.
+TEST(Store, CopiesTheLogIntoTheFileBesideTheWrites) {
+    const TemporaryFolder folder;
+    Store store(folder.Path());
+    const auto fileBytes = [&] { return std::filesystem::file_size(folder.Path() / "backend.sqlite"); };
+    const std::uintmax_t empty = fileBytes();
+    // About 500 pages, some 2 MB: well short of what makes the writer empty the log.
+    for (int write = 0; write < 200; ++write) {
+        store.Transact([&] { store.Run("INSERT INTO user_data VALUES (?, 'k', hex(randomblob(2500)))", write); });
+    }
+    for (int tenth = 0; tenth < 100 && fileBytes() < empty + 1'000'000; ++tenth) std::this_thread::sleep_for(100ms);
+    EXPECT_GE(fileBytes(), empty + 1'000'000);
+    std::int64_t rows = 0;
+    store.Read([&] { rows = store.Number("SELECT count(*) FROM user_data").value(); });
+    EXPECT_EQ(rows, 200);
+}
+
 }  // namespace
 }  // namespace plinth::online

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "online/descriptor.h"
@@ -20,8 +21,15 @@ constexpr int kMaxBatch = 64;
 constexpr std::size_t kMinReaders = 4;
 /// A reader that has had nothing to do for this long is closed.
 constexpr std::chrono::seconds kReaderIdleTime{5};
-/// Past this many pages, about 4 MB, the log is copied into the file and emptied once the reads in it are over.
+/// Past this many pages, about 4 MB, the log is copied into the file and begun again once the reads in it are over.
 constexpr int kLogPages = 1000;
+/// Past this many, the log is copied into the file beside the writes, so that emptying it leaves only what was written
+/// meanwhile to copy while the writes wait. Each new account touches pages of its own in the indexes of random keys,
+/// so the log fills faster, and a copy takes longer, as the store grows.
+constexpr int kLogPagesToCopy = 100;
+/// A log begun again is written over from its start, which the disk does faster than what makes the file longer. Where
+/// the readers beside the writes made it longer than this, it is cut back to it.
+constexpr int kLogBytesKept = kLogPages * (4096 + 24);
 
 /// Readers read the file through the map that they share, rather than each keeping a cache of their own; SQLite drops
 /// a reader's cache whenever the log has changed since its last read, so it need only hold the pages of one read.
@@ -85,9 +93,13 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
+    _writer->database.exec(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept));
     sqlite3_wal_hook(_writer->database.getHandle(), NoteLogPages, &_logPages);
     _map = std::make_unique<SharedMap>(file);
+    _copier = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
+    _copier->database.exec("PRAGMA synchronous = FULL");
     _sweeper = std::jthread([this](const std::stop_token& stop) { CloseIdleReaders(stop); });
+    _copying = std::jthread([this](const std::stop_token& stop) { CopyLog(stop); });
 }
 
 Database::~Database() = default;
@@ -106,7 +118,11 @@ void Database::Transact(const std::function<void()>& work) {
         if (_queuing == 0 || _batch.size == kMaxBatch) {
             Run("COMMIT");
             std::exchange(_batch, {}).outcome.set_value();
-            if (_logPages >= kLogPages) EmptyLog();
+            if (_logPages >= kLogPages) {
+                EmptyLog();
+            } else if (_logPages >= kLogPagesToCopy) {
+                AskToCopyLog();
+            }
         }
     } catch (...) {
         _writer->database.tryExec("ROLLBACK");
@@ -189,11 +205,25 @@ std::size_t Database::Readers() {
 
 void Database::EmptyLog() {
     // Waits, as long as the busy timeout, for the reads that began before the log was copied. Reads that begin
-    // meanwhile read the file alone, and so they keep nobody waiting. When it times out, the next commit tries again.
-    int pages = 0;
-    if (sqlite3_wal_checkpoint_v2(_writer->database.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages,
-                                  nullptr) == SQLITE_OK) {
-        _logPages = pages;
+    // meanwhile read the file alone, and so they keep nobody waiting. When it times out, or the copier is at work, the
+    // next commit tries again: the log's length is noted at each commit.
+    sqlite3_wal_checkpoint_v2(_writer->database.getHandle(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+}
+
+void Database::AskToCopyLog() {
+    const std::scoped_lock lock(_copyMutex);
+    _copyWanted = true;
+    _copyAsked.notify_one();
+}
+
+void Database::CopyLog(const std::stop_token& stop) {
+    std::unique_lock lock(_copyMutex);
+    while (_copyAsked.wait(lock, stop, [this] { return _copyWanted; })) {
+        _copyWanted = false;
+        lock.unlock();
+        // Neither waits for the writer nor keeps it waiting. Copies what the reads that are under way let it.
+        sqlite3_wal_checkpoint_v2(_copier->database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
     }
 }
 

@@ -106,8 +106,13 @@ private:
     Connection& Current() const;
     std::unique_ptr<Connection> TakeReader();
     void ReturnReader(std::unique_ptr<Connection> reader);
-    /// Copies the log into the file and empties it, so that readers beside the writes cannot make it grow for ever.
+    /// Copies the log into the file and begins it again, so that readers beside the writes cannot make it grow for
+    /// ever.
     void EmptyLog();
+    void AskToCopyLog();
+    /// Until `stop`, copies the log into the file whenever asked, beside the writes, so that emptying it leaves little
+    /// to copy while the writes wait.
+    void CopyLog(const std::stop_token& stop);
     /// Until `stop`, so that a burst of reads leaves no connections open once it is over.
     void CloseIdleReaders(const std::stop_token& stop);
     SQLite::Statement& Prepare(Sql sql);
@@ -123,6 +128,11 @@ private:
 
     /// How long the log is, in pages, after the last commit.
     std::atomic<int> _logPages = 0;
+    /// A connection of its own, so that copying takes nothing from the writer.
+    std::unique_ptr<Connection> _copier;
+    std::mutex _copyMutex;
+    std::condition_variable_any _copyAsked;
+    bool _copyWanted = false;
 
     using Clock = std::chrono::steady_clock;
     struct IdleReader {
@@ -137,8 +147,9 @@ private:
     /// The latest returned last.
     std::vector<IdleReader> _idleReaders;
     std::size_t _readers = 0;
-    /// Last, so that it stops before the rest is gone.
+    /// Last, so that they stop before the rest is gone.
     std::jthread _sweeper;
+    std::jthread _copying;
 
     static thread_local Connection* _current;
 };
