@@ -239,6 +239,26 @@ TEST_F(Reshaping, ATallerScreenSharesWhatItAddsAmongTheGaps) {
     }
 }
 
+TEST_F(Reshaping, TheBoardKeepsClearOfTheTutorialsBubblesInEveryShape) {
+    Launch();
+    // On the tallest screen the board has to make the least room, so it has the most to make in every other.
+    Reshape({456, 1064});
+    for (int step = 0; step < 3; ++step) {
+        game->Wait(1.5f);
+        game->Tap("TutorialPage");
+    }
+    game->Wait(1.5f);
+    for (const Vec2 shape : kWindows) {
+        Reshape(shape);
+        const Rect board = OnScreen(game->Get<Node>("TheChessboard/Base"));
+        for (const std::string bubble : {"TutorialPage/Ladder", "TutorialPage/Match"}) {
+            const Rect below = OnScreen(game->Get<Node>(bubble));
+            EXPECT_GT(board.min.y, below.max.y) << shape.x << "x" << shape.y << ": " << bubble << " " << Show(below)
+                                                << " under the board " << Show(board);
+        }
+    }
+}
+
 TEST_F(Reshaping, TheEditorTakesTheWindowsNewShapeAtOnce) {
     Launch();
     MonoPopupRoot::Instance().PopSubPanel();

@@ -95,7 +95,7 @@ void Chessboard::DoShrink(bool shrink) {
 }
 
 void Chessboard::MakeRoomBelow(float screenY) {
-    if (_floor >= screenY) return;
+    if (_floor == screenY) return;
     _floor = screenY;
     if (_shrink) Resize();
 }

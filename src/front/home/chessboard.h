@@ -21,7 +21,7 @@ public:
     void DoShrink(bool shrink);
     bool Shrink() const { return _shrink; }
     /// The small board eases smaller toward its top, as far as it must to keep above that height of the screen, and
-    /// keeps so until the room is taken back. Its top stays where it is.
+    /// keeps so until the room is taken back or asked for at another height. Its top stays where it is.
     void MakeRoomBelow(float screenY);
     void TakeBackRoom();
 

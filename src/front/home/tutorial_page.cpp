@@ -1,12 +1,15 @@
 #include "front/home/tutorial_page.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/assets/audio_manager.h"
 #include "core/settings/names.h"
 #include "core/tables/table_data_manager.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
+#include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
 
@@ -75,12 +78,11 @@ void TutorialPage::ToStep(std::size_t index) {
     text.color.a = 0;
 
     Node& bubble = text.Parent();
-    if (_board && std::ranges::find(_belowBoard, &bubble) != _belowBoard.end())
-        _board->MakeRoomBelow(bubble.ToWorld()(bubble.Bounds()).max.y + BOARD_CLEARANCE);
-    const Vec2 place = bubble.position;
-    bubble.position -= Direction(step.FadeInDir) * IMAGE_MOVE_DISTANCE;
     bubble.opacity = 0;
     bubble.Show();
+    MakeRoom();
+    const Vec2 place = bubble.position;
+    bubble.position -= Direction(step.FadeInDir) * IMAGE_MOVE_DISTANCE;
 
     _busy = true;
     Timeline(*this)
@@ -88,6 +90,22 @@ void TutorialPage::ToStep(std::size_t index) {
         .Then(Animate::Move(bubble, place, IMAGE_FADE_DURATION))
         .With(Animate::Fade(text, 1, TEXT_FADE_DURATION).Delay(TEXT_FADE_DELAY))
         .Call([this] { _busy = false; });
+}
+
+void TutorialPage::OnLayout() {
+    // A window of another shape moves the bubbles below the board, so the board makes room for them anew.
+    if (std::exchange(_shape, Screen::Size()) != Screen::Size()) MakeRoom();
+}
+
+void TutorialPage::MakeRoom() {
+    if (!_board) return;
+    std::optional<float> floor;
+    for (const auto& bubble : _belowBoard) {
+        if (!bubble->IsShown()) continue;
+        const float top = bubble->ToWorld()(bubble->Bounds()).max.y + BOARD_CLEARANCE;
+        floor = std::max(floor.value_or(top), top);
+    }
+    if (floor) _board->MakeRoomBelow(*floor);
 }
 
 void TutorialPage::NextStep() {

@@ -24,8 +24,11 @@ public:
 
 private:
     void OnCreated() override;
+    void OnLayout() override;
     void OnDestroyed() override;
     void ToStep(std::size_t index);
+    /// Has the board keep clear of the bubbles below it that are shown, where they are now.
+    void MakeRoom();
     void NextStep();
 
     /// Each is the child of its bubble.
@@ -33,6 +36,8 @@ private:
     /// The bubbles that stand below the board, which makes room for them while they are shown.
     std::vector<engine::Ref<engine::Node>> _belowBoard;
     engine::Ref<Chessboard> _board;
+    /// That of the screen when the board last made room.
+    engine::Vec2 _shape;
     std::vector<const TutorialTableData*> _steps;
     std::size_t _index = 0;
     bool _busy = false;
