@@ -73,63 +73,70 @@ protected:
             }
     }
 
-    /// Where a thing shows on the screen. The nexus is drawn from its foot, so its node has no size of its own.
-    Rect Seen(const std::string& path) {
-        Node& node = game->Get<Node>(path);
-        if (path.ends_with("/Nexus")) return Rect::Around(node.ToWorld()(Vec2{}) + Vec2{0, 70}, {150, 190});
-        return OnScreen(node);
+    /// Where a thing shows on the screen.
+    Rect Seen(const std::string& path) { return OnScreen(game->Get<Node>(path)); }
+
+    /// The bubble lies on the screen, beside its target, and its tail leaves it toward the target, across from it, and
+    /// ends at the target's edge without reaching into it.
+    void ExpectPointing(Node& bubble, const std::string& target) {
+        const Rect box = OnScreen(bubble);
+        const Rect aim = Seen(target);
+        const Rect tail = OnScreen(bubble.Get<Node>("Tail"));
+        const std::string what = fmt::format("{}: bubble {} {}, tail {}, target {} {}", Shape(), bubble.Name(),
+                                             Show(box), Show(tail), target, Show(aim));
+        EXPECT_TRUE(engine::Screen::Bounds().Intersection(box) == box) << what;
+        const bool above = aim.min.y >= box.max.y, below = aim.max.y <= box.min.y;
+        const bool left = aim.max.x <= box.min.x, right = aim.min.x >= box.max.x;
+        ASSERT_TRUE(above || below || left || right) << what;
+        const float gap = above   ? aim.min.y - tail.max.y
+                          : below ? tail.min.y - aim.max.y
+                          : left  ? tail.min.x - aim.max.x
+                                  : aim.min.x - tail.max.x;
+        EXPECT_GE(gap, -1) << what;
+        EXPECT_LE(gap, 24) << what;
+        const Vec2 middle = tail.Centre();
+        if (above || below) {
+            EXPECT_TRUE(aim.min.x <= middle.x && middle.x <= aim.max.x) << what;
+        } else {
+            EXPECT_TRUE(aim.min.y <= middle.y && middle.y <= aim.max.y) << what;
+        }
     }
 
-    /// Reads a chapter to its end. Each bubble must lie on the screen and point at the thing that it explains from
-    /// beside it; once all are shown, none may cover another, nor any of the things that must stay in sight.
+    /// Reads a chapter to its end. Each bubble must point at the thing that it explains when it comes, and still when
+    /// all are shown; then no bubble or tail may cover another bubble, nor any of the things that must stay in sight
+    /// other than the one it points at.
     void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets,
                       const std::vector<std::string>& inSight) {
-        std::vector<std::pair<std::string, Rect>> shown;
+        Node& page = game->Get<Node>("TutorialPage");
+        std::vector<Node*> shown;
         for (std::size_t step = 0; step < targets.size(); ++step) {
+            if (step > 0) game->Tap("TutorialPage");
             game->Wait(1.5f);
-            Node& page = game->Get<Node>("TutorialPage");
             Node* bubble = nullptr;
             for (Node* each : page.Children())
-                if (each->IsActive() && std::ranges::none_of(shown, [&](auto& s) { return s.first == each->Name(); }))
-                    bubble = each;
-            ASSERT_NE(bubble, nullptr);
-            const Rect box = OnScreen(*bubble);
-            const Rect target = Seen(targets[step]);
-            const Rect tail = OnScreen(bubble->Get<Node>("Tail"));
-            const std::string what = fmt::format("{} at {}: bubble {} {}, target {} {}", Shape(), step, bubble->Name(),
-                                                 Show(box), targets[step], Show(target));
-
-            EXPECT_TRUE(engine::Screen::Bounds().Intersection(box) == box) << what;
-            // The tail leaves the bubble toward the target and ends at its edge, across from it.
-            const bool above = target.min.y >= box.max.y, below = target.max.y <= box.min.y;
-            const bool left = target.max.x <= box.min.x, right = target.min.x >= box.max.x;
-            ASSERT_TRUE(above || below || left || right) << what;
-            const auto near = [&](float tip, float edge) {
-                EXPECT_NEAR(tip, edge, 60) << what << ", tail " << Show(tail);
-            };
-            if (above || below) {
-                near(above ? tail.max.y : tail.min.y, above ? target.min.y : target.max.y);
-                EXPECT_GE(tail.Centre().x, target.min.x) << what;
-                EXPECT_LE(tail.Centre().x, target.max.x) << what;
-            } else {
-                near(left ? tail.min.x : tail.max.x, left ? target.max.x : target.min.x);
-                EXPECT_GE(tail.Centre().y, target.min.y) << what;
-                EXPECT_LE(tail.Centre().y, target.max.y) << what;
+                if (each->IsActive() && std::ranges::find(shown, each) == shown.end()) bubble = each;
+            ASSERT_NE(bubble, nullptr) << Shape() << " at " << step;
+            ExpectPointing(*bubble, targets[step]);
+            shown.push_back(bubble);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ExpectPointing(*shown[i], targets[i]);
+            const std::string name = shown[i]->Name();
+            for (const Rect part : {OnScreen(*shown[i]), OnScreen(shown[i]->Get<Node>("Tail"))}) {
+                for (std::size_t j = 0; j < shown.size(); ++j)
+                    if (j != i) {
+                        EXPECT_FALSE(Overlap(part, OnScreen(*shown[j])))
+                            << Shape() << ": " << name << " " << Show(part) << " covers " << shown[j]->Name();
+                    }
+                for (const std::string& thing : inSight)
+                    if (thing != targets[i]) {
+                        EXPECT_FALSE(Overlap(part, Seen(thing))) << Shape() << ": " << name << " " << Show(part)
+                                                                 << " covers " << thing << " " << Show(Seen(thing));
+                    }
             }
-
-            shown.emplace_back(bubble->Name(), box);
-            if (step + 1 == targets.size()) ExpectFilled(picture);
-            game->Tap("TutorialPage");
         }
-        for (const auto& [name, box] : shown) {
-            for (const auto& [other, otherBox] : shown)
-                if (other < name) {
-                    EXPECT_FALSE(Overlap(box, otherBox)) << Shape() << ": " << name << " covers " << other;
-                }
-            for (const std::string& thing : inSight)
-                EXPECT_FALSE(Overlap(box, Seen(thing)))
-                    << Shape() << ": " << name << " " << Show(box) << " covers " << thing << " " << Show(Seen(thing));
-        }
+        ExpectFilled(picture);
+        game->Tap("TutorialPage");
     }
 };
 
@@ -138,12 +145,13 @@ INSTANTIATE_TEST_SUITE_P(, Shapes, testing::ValuesIn(kWindows),
 
 TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     Launch();
-    ReadTutorial(
-        "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"},
-        // Of the board, which the bubbles of the mode buttons cannot keep clear of on the safe screen, its tip,
-        // its deck switches and its nexus.
-        {"GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder", "TheChessboard/ClickTip",
-         "TheChessboard/SwitchPanel", "TheChessboard/Nexus", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
+    const Rect board = Seen("TheChessboard/Base");
+    ReadTutorial("tutorial-home",
+                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"},
+                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder",
+                  "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
+    game->Wait(1);
+    EXPECT_EQ(Show(Seen("TheChessboard/Base")), Show(board)) << Shape() << ": the board is not back in its place";
     ExpectFilled("home");
     const Rect screen = engine::Screen::Bounds();
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
@@ -228,6 +236,26 @@ TEST_F(Reshaping, ATallerScreenSharesWhatItAddsAmongTheGaps) {
         EXPECT_NEAR(inEditor[2], safeEditor[2], 1) << shape.x << "x" << shape.y << ": the board keeps its counters";
         game->Tap("ClickTip");
         game->Wait(1);
+    }
+}
+
+TEST_F(Reshaping, TheBoardKeepsClearOfTheTutorialsBubblesInEveryShape) {
+    Launch();
+    // On the tallest screen the board has to make the least room, so it has the most to make in every other.
+    Reshape({456, 1064});
+    for (int step = 0; step < 3; ++step) {
+        game->Wait(1.5f);
+        game->Tap("TutorialPage");
+    }
+    game->Wait(1.5f);
+    for (const Vec2 shape : kWindows) {
+        Reshape(shape);
+        const Rect board = OnScreen(game->Get<Node>("TheChessboard/Base"));
+        for (const std::string bubble : {"TutorialPage/Ladder", "TutorialPage/Match"}) {
+            const Rect below = OnScreen(game->Get<Node>(bubble));
+            EXPECT_GT(board.min.y, below.max.y) << shape.x << "x" << shape.y << ": " << bubble << " " << Show(below)
+                                                << " under the board " << Show(board);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "front/home/chessboard.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/assets/audio_manager.h"
 #include "core/settings/names.h"
 #include "core/tables/local_text.h"
@@ -32,6 +35,7 @@ constexpr Vec2 kTipOffset{0, 150};
 void Chessboard::Describe(Fields& fields) {
     BoardView::Describe(fields);
     fields.Link("Button", _button, ".");
+    fields.Link("Base", _base);
     fields.Link("Nexus", _nexus);
     fields.Link("ClickTip", _clickTip);
     fields.Link("SwitchPanel", _toggles);
@@ -87,15 +91,44 @@ void Chessboard::DoShrink(bool shrink) {
     _clickTip->Hide();
     _info->Hide();
     AllChessAction(shrink);
+    Resize();
+}
 
+void Chessboard::MakeRoomBelow(float screenY) {
+    if (_floor == screenY) return;
+    _floor = screenY;
+    if (_shrink) Resize();
+}
+
+void Chessboard::TakeBackRoom() {
+    if (!std::exchange(_floor, std::nullopt)) return;
+    if (_shrink) Resize();
+}
+
+Chessboard::Place Chessboard::Target() const {
+    if (!_shrink) return {CHESSBOARD_SCALE_IN_OPEN, AtHeight(CHESSBOARD_Y_IN_OPEN)};
+    const Place home{CHESSBOARD_SCALE_IN_HOME, AtHeight(CHESSBOARD_Y_IN_HOME)};
+    if (!_floor) return home;
+
+    // The plinth in the board's own space, and the floor and the board's anchor in the space of its parent.
+    const Rect plinth = (Object().ToWorld().Inverse() * _base->ToWorld())(_base->Bounds());
+    const Affine toParent = Object().Parent()->ToWorld().Inverse();
+    const float floor = toParent(Vec2{0, *_floor}).y;
+    const float anchor = toParent(Object().WorldPosition()).y - Object().position.y;
+    const float top = anchor + home.y + home.scale * plinth.max.y;
+    if (top - home.scale * plinth.Size().y >= floor) return home;
+    const float scale = std::max(top - floor, 0.f) / plinth.Size().y;
+    return {scale, top - anchor - scale * plinth.max.y};
+}
+
+void Chessboard::Resize() {
     constexpr float seconds = CHESSBOARD_SCALE_DURATION;
-    const float scale = shrink ? CHESSBOARD_SCALE_IN_HOME : CHESSBOARD_SCALE_IN_OPEN;
+    const Place to = Target();
     _resizing.Cancel();
     _resizing = Timeline(*this)
-                    .Then(Animate::Scale(*this, scale, seconds, Ease::OutExpo))
-                    .With(Animate::MoveY(*this, AtHeight(shrink ? CHESSBOARD_Y_IN_HOME : CHESSBOARD_Y_IN_OPEN), seconds,
-                                         Ease::OutExpo));
-    for (const auto& cell : _cells) _resizing.With(Animate::Fade(cell, shrink ? 0 : 1, seconds, Ease::Linear));
+                    .Then(Animate::Scale(*this, to.scale, seconds, Ease::OutExpo))
+                    .With(Animate::MoveY(*this, to.y, seconds, Ease::OutExpo));
+    for (const auto& cell : _cells) _resizing.With(Animate::Fade(cell, _shrink ? 0 : 1, seconds, Ease::Linear));
     _resizing.Call([this] { _shrink ? _clickTip->Show() : _info->Show(); });
 }
 

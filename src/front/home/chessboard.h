@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/button.h"
 #include "front/home/aura_hints.h"
 #include "front/home/board_view.h"
@@ -18,6 +20,10 @@ public:
     void SelectDeck(int index);
     void DoShrink(bool shrink);
     bool Shrink() const { return _shrink; }
+    /// The small board eases smaller toward its top, as far as it must to keep above that height of the screen, and
+    /// keeps so until the room is taken back or asked for at another height. Its top stays where it is.
+    void MakeRoomBelow(float screenY);
+    void TakeBackRoom();
 
     BoardCells::Cover CoverCells(engine::Vec2 point, int side) const { return _lights.CoverCells(point, side); }
     /// Null while the board is small.
@@ -47,11 +53,20 @@ private:
     void ShowTip(engine::Vec2 screenPoint);
     /// The position that puts the board at that height of the safe screen.
     float AtHeight(float y) const;
+    struct Place {
+        float scale;
+        float y;
+    };
+    /// Where the board stands in the mode it is in, leaving the room that it has been asked for.
+    Place Target() const;
+    /// Eases the board to its target.
+    void Resize();
     Chess& NewChess(CardPtr card, engine::Vec2 point);
     void PlaceCurrentDeck();
     void ToggleSwitch();
 
     engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Node> _base;
     engine::Ref<engine::Node> _nexus;
     engine::Ref<engine::Node> _clickTip;
     std::vector<engine::Ref<engine::Toggle>> _toggles;
@@ -66,6 +81,8 @@ private:
     engine::Timeline _resizing;
     engine::Tween _emptyPulse;
     bool _shrink = true;
+    /// The height of the screen that the small board keeps above.
+    std::optional<float> _floor;
 };
 
 }  // namespace plinth

@@ -1,10 +1,15 @@
 #include "front/home/tutorial_page.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "core/assets/audio_manager.h"
 #include "core/settings/names.h"
 #include "core/tables/table_data_manager.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
+#include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
 
@@ -18,6 +23,8 @@ constexpr float IMAGE_FADE_DURATION = 0.5f;
 constexpr float IMAGE_MOVE_DISTANCE = 50;
 constexpr float TEXT_FADE_DURATION = 0.6f;
 constexpr float TEXT_FADE_DELAY = 0.25f;
+/// Between the board and a bubble below it.
+constexpr float BOARD_CLEARANCE = 16;
 
 /// The way in which a bubble slides, from its digit on a numeric keypad.
 Vec2 Direction(int keypad) {
@@ -32,19 +39,28 @@ Vec2 Direction(int keypad) {
 
 }  // namespace
 
-void TutorialPage::OpenIfDue(int chapter) {
+void TutorialPage::OpenIfDue(int chapter, Chessboard& board) {
     if (TheProfile().Tutorial != chapter) return;
-    OpenPopup<TutorialPage>(AssetName::TutorialPage, [&](TutorialPage& page) { page.Init(chapter); },
-                            {.modal = true, .animated = false, .mask = 0});
+    const auto prepare = [&](TutorialPage& page) {
+        page._board = board;
+        page.Init(chapter);
+    };
+    OpenPopup<TutorialPage>(AssetName::TutorialPage, prepare, {.modal = true, .animated = false, .mask = 0});
 }
 
 void TutorialPage::Describe(Fields& fields) {
+    fields.Link("BelowBoard", _belowBoard);
     fields.Action("NextStep", [this] { NextStep(); });
 }
 
 void TutorialPage::OnCreated() {
     _sections = Object().FindAll<Text>();
     for (Text* section : _sections) section->Parent().Hide();
+}
+
+void TutorialPage::OnDestroyed() {
+    // However the page goes, the board takes back the room that it made.
+    if (_board && _board->Object().IsActive()) _board->TakeBackRoom();
 }
 
 void TutorialPage::Init(int startValue) {
@@ -62,10 +78,11 @@ void TutorialPage::ToStep(std::size_t index) {
     text.color.a = 0;
 
     Node& bubble = text.Parent();
-    const Vec2 place = bubble.position;
-    bubble.position -= Direction(step.FadeInDir) * IMAGE_MOVE_DISTANCE;
     bubble.opacity = 0;
     bubble.Show();
+    MakeRoom();
+    const Vec2 place = bubble.position;
+    bubble.position -= Direction(step.FadeInDir) * IMAGE_MOVE_DISTANCE;
 
     _busy = true;
     Timeline(*this)
@@ -73,6 +90,22 @@ void TutorialPage::ToStep(std::size_t index) {
         .Then(Animate::Move(bubble, place, IMAGE_FADE_DURATION))
         .With(Animate::Fade(text, 1, TEXT_FADE_DURATION).Delay(TEXT_FADE_DELAY))
         .Call([this] { _busy = false; });
+}
+
+void TutorialPage::OnLayout() {
+    // A window of another shape moves the bubbles below the board, so the board makes room for them anew.
+    if (std::exchange(_shape, Screen::Size()) != Screen::Size()) MakeRoom();
+}
+
+void TutorialPage::MakeRoom() {
+    if (!_board) return;
+    std::optional<float> floor;
+    for (const auto& bubble : _belowBoard) {
+        if (!bubble->IsShown()) continue;
+        const float top = bubble->ToWorld()(bubble->Bounds()).max.y + BOARD_CLEARANCE;
+        floor = std::max(floor.value_or(top), top);
+    }
+    if (floor) _board->MakeRoomBelow(*floor);
 }
 
 void TutorialPage::NextStep() {
