@@ -293,6 +293,55 @@ TEST_P(OnEachRenderer, TurnedLightDrawnSmallAddsWhatItWouldAtFullSizeAndOnlyWith
     }
 }
 
+TEST_P(OnEachRenderer, AVeilOverABlurredViewShowsWhatItWouldDrawnOverItInEveryFrame) {
+    Easel easel(R"(
+        /Camera: {Camera: {halfHeight: 10.24, lastLayer: Default}}
+        /World: {size: [40, 40], Image: {color: [0, 1, 0]}}
+        /Badge: {at: [-400, 800], size: 200, Image: {layer: UI, color: [0, 0, 1, 0.5]}}
+        /Veil: {size: [1152, 2048], Image: {layer: UI, color: "#ff000080"}, Backdrop: })");
+    Camera::Main()->blur = 6;
+    Image& world = easel.driver.Find("World")->Get<Image>();
+    Image& veil = easel.driver.Find("Veil")->Get<Image>();
+    const auto look = [&](int frames = 1) {
+        for (int i = 0; i < frames; ++i) easel.driver.TheEngine().Draw();
+        easel.picture = easel.driver.TheWindow().ReadPixels();
+        // Away from the badge, on it, and just beside it.
+        return std::vector{easel.At({300, -300}), easel.At({-400, 800}), easel.At({-520, 800})};
+    };
+    const auto expect = [](const Picture::Pixel& seen, int r, int g, int b, const char* what) {
+        EXPECT_NEAR(seen.r, r, 3) << what;
+        EXPECT_NEAR(seen.g, g, 3) << what;
+        EXPECT_NEAR(seen.b, b, 3) << what;
+    };
+    for (const int frames : {1, 3}) {
+        const auto seen = look(frames);
+        expect(seen[0], 128, 127, 0, "the veil over the view");
+        expect(seen[1], 128, 63, 64, "the veil over what lies between, once");
+        expect(seen[2], 128, 127, 0, "the veil beside what lies between");
+    }
+    veil.color = {0, 0, 1, 0.5f};
+    expect(look()[0], 0, 127, 128, "a new veil, at once");
+    world.color = {1, 1, 1};
+    expect(look()[0], 127, 127, 255, "a view that changes beneath the veil, at once");
+    expect(look(3)[2], 127, 127, 255, "and while it stays");
+}
+
+TEST_P(OnEachRenderer, LightBehindAKeptPanelShowsRoundItInEveryFrame) {
+    Easel easel(R"(
+        /Mask: {size: [1152, 2048], Image: {color: "#000000"}, Backdrop: }
+        /Light: {size: 1100, Image: {color: [0, 0.5, 0], additive: true}}
+        /Panel: {size: 600, Image: {sprite: Panel}})");
+    Node& light = *easel.driver.Find("Light");
+    for (int frame = 0; frame < 6; ++frame) {
+        light.rotation = static_cast<float>(frame);
+        easel.driver.TheEngine().Draw();
+        easel.picture = easel.driver.TheWindow().ReadPixels();
+        for (const Vec2 beside : {Vec2{-320, 0}, Vec2{320, 0}, Vec2{0, 320}, Vec2{0, -320}})
+            EXPECT_NEAR(easel.At(beside).g, 128, 2) << frame << ": " << beside.x << ", " << beside.y;
+        EXPECT_EQ(easel.Read({{0, 0}}), "w") << frame;
+    }
+}
+
 TEST(Drawing, FinePatternsDrawnSmallComeOutEven) {
     const Easel easel("/A: {size: 60, Image: {sprite: Stripes}}");
     for (float x = -20; x <= 20; x += 4) EXPECT_NEAR(easel.At({x, 0}).g, 64, 3) << x;

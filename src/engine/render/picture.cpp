@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/png_reader.h"
 
@@ -59,7 +60,8 @@ Picture Halved(const Picture& picture) {
     return half;
 }
 
-// A box of each width in turn is moved along every row, then every column, by a running sum.
+// A box of each width in turn is moved along every row, then every column, by a running sum. Each sum is divided by the
+// box's width as multiplying it by the width's inverse in fixed point does, exactly for any sum that a box can hold.
 void Blur(Picture& picture, float spread) {
     constexpr int kBoxes = 3;
     if (spread < 0.5f || picture.pixels.empty()) return;
@@ -72,23 +74,25 @@ void Blur(Picture& picture, float spread) {
 
     std::vector<Pixel> line;
     const auto box = [&](Pixel* first, int count, int stride, int radius) {
-        line.resize(count);
-        for (int i = 0; i < count; ++i) line[i] = first[i * stride];
-        const auto at = [&](int i) -> const Pixel& { return line[std::clamp(i, 0, count - 1)]; };
+        // The line, with its end pixels once more for each step that the box reaches past them, and one to spare.
         const int width = 2 * radius + 1;
-        int sum[3] = {};
-        for (int i = -radius; i <= radius; ++i) {
-            sum[0] += at(i).r;
-            sum[1] += at(i).g;
-            sum[2] += at(i).b;
+        line.resize(static_cast<std::size_t>(count + width));
+        std::fill_n(line.begin(), radius, first[0]);
+        for (int i = 0; i < count; ++i) line[radius + i] = first[i * stride];
+        std::fill(line.begin() + radius + count, line.end(), first[(count - 1) * stride]);
+        const std::uint64_t inverse = ((std::uint64_t{1} << 32) + width - 1) / width;
+        const auto mean = [&](unsigned sum) { return static_cast<std::uint8_t>(((sum + width / 2) * inverse) >> 32); };
+        unsigned sum[3] = {};
+        for (int i = 0; i < width; ++i) {
+            sum[0] += line[i].r;
+            sum[1] += line[i].g;
+            sum[2] += line[i].b;
         }
         for (int i = 0; i < count; ++i) {
             Pixel& pixel = first[i * stride];
-            pixel.r = static_cast<std::uint8_t>((sum[0] + width / 2) / width);
-            pixel.g = static_cast<std::uint8_t>((sum[1] + width / 2) / width);
-            pixel.b = static_cast<std::uint8_t>((sum[2] + width / 2) / width);
-            const Pixel& in = at(i + radius + 1);
-            const Pixel& out = at(i - radius);
+            pixel = {mean(sum[0]), mean(sum[1]), mean(sum[2]), pixel.a};
+            const Pixel in = line[i + width];
+            const Pixel out = line[i];
             sum[0] += in.r - out.r;
             sum[1] += in.g - out.g;
             sum[2] += in.b - out.b;

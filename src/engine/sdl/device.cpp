@@ -23,6 +23,12 @@ SDL_Rect ToPixels(const Rect& rect) {
             round(rect.max.y) - round(rect.min.y)};
 }
 
+/// Of the four corners of a quad, going round it.
+bool IsAlongAxes(const Vertex* corner) {
+    return corner[0].position.y == corner[1].position.y && corner[1].position.x == corner[2].position.x &&
+           corner[2].position.y == corner[3].position.y && corner[3].position.x == corner[0].position.x;
+}
+
 /// The parts of `area` outside `hole`: all of it, or up to four strips round the hole.
 std::vector<SDL_Rect> Around(const SDL_Rect& area, const SDL_Rect& hole) {
     SDL_Rect inside{};
@@ -104,7 +110,8 @@ void Device::DrawMasked(std::span<const Pass> under, std::span<const Pass> over,
     } else {
         DrawPasses(under, nullptr, viewport, hidden);
     }
-    for (const Piece& piece : all.first(run.first)) DrawBatch(piece.batch->brush, piece.vertices);
+    // What the layer will copy over whole is not drawn beneath it.
+    DrawAround(all.first(run.first), run.end > run.first ? _layer.Copied() : SDL_Rect{}, size);
     SDL_RenderSetClipRect(Sdl(), nullptr);
     if (run.end > run.first) LayOver(size);
     for (const Piece& piece : all.subspan(run.end)) DrawBatch(piece.batch->brush, piece.vertices);
@@ -140,7 +147,10 @@ void Device::DrawLayer(std::span<const Piece> run, SDL_Point size) {
         int width = 0;
         int height = 0;
         if (_layer.straight) SDL_QueryTexture(_layer.straight.get(), nullptr, nullptr, &width, &height);
-        if (width != size.x || height != size.y) _layer.straight = Create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+        if (width != size.x || height != size.y) {
+            _layer.straight = Create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+            SDL_SetTextureScaleMode(_layer.straight.get(), SDL_ScaleModeNearest);
+        }
         SDL_UpdateTexture(_layer.straight.get(), &stored, _read.data(), area.w * kBytesPerPixel);
     }
     SDL_SetRenderTarget(Sdl(), nullptr);
@@ -149,8 +159,8 @@ void Device::DrawLayer(std::span<const Piece> run, SDL_Point size) {
 // What the layer covers whole is copied as it is, which costs far less than blending it.
 void Device::LayOver(SDL_Point size) {
     SDL_Texture* layer = _layerBlends ? _layer.drawn.get() : _layer.straight.get();
-    SDL_Rect opaque{};
-    if (SDL_IntersectRect(&_layer.opaque, &_layer.area, &opaque)) {
+    const SDL_Rect opaque = _layer.Copied();
+    if (!SDL_RectEmpty(&opaque)) {
         SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
         Copy(layer, size, {&opaque, 1}, _targetsUpsideDown);
     }
@@ -190,22 +200,106 @@ void Device::DrawPasses(std::span<const Pass> passes, SDL_Texture* target, const
     SDL_RenderSetViewport(Sdl(), &viewport);
     const SDL_Point size{viewport.w, viewport.h};
     const std::vector<SDL_Rect> seen = Around({0, 0, size.x, size.y}, hidden);
+    std::vector<Piece> pieces = Piece::Of({blurred.base(), passes.end()});
+    std::size_t next = 0;
     if (backdrop) {
-        SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
-        Copy(backdrop, size, seen, false);
+        const std::size_t veil = SplitAtVeil(pieces, size);
+        next = veil < pieces.size() ? veil + 1 : 0;
+        DrawBackdrop(backdrop, std::span(pieces).first(next), seen, hidden, size);
     }
-    const bool whole = SDL_RectEmpty(&hidden);
-    for (const Piece& piece : Piece::Of({blurred.base(), passes.end()})) {
-        if (whole) {
-            DrawBatch(piece.batch->brush, piece.vertices);
+    DrawAround(std::span(pieces).subspan(next), hidden, size);
+    SDL_RenderSetClipRect(Sdl(), nullptr);
+    if (target) SDL_SetRenderTarget(Sdl(), nullptr);
+}
+
+// A veil over the whole view costs as much to blend as the view does to copy, and the processor lays it over the small
+// blurred picture for almost nothing. Only where something lies between the two is the veil drawn as it is, over the
+// blurred picture copied there once more: so only while that is a small part of the view.
+void Device::DrawBackdrop(SDL_Texture* blurred, std::span<const Piece> veiled, std::span<const SDL_Rect> seen,
+                          const SDL_Rect& hidden, SDL_Point size) {
+    SDL_SetTextureBlendMode(blurred, SDL_BLENDMODE_NONE);
+    const bool veils = !veiled.empty() && IsVeil(veiled.back(), size);
+    const std::span<const Piece> between = veils ? veiled.first(veiled.size() - 1) : veiled;
+    const SDL_Rect area = AreaOf(between, size);
+    if (!veils || area.w * area.h * 4 > size.x * size.y) {
+        Copy(blurred, size, seen, false);
+        return DrawAround(veiled, hidden, size);
+    }
+    SDL_Texture* mixed = Veiled(veiled.back().vertices.front().color);
+    SDL_SetTextureBlendMode(mixed, SDL_BLENDMODE_NONE);
+    Copy(mixed, size, seen, false);
+    std::vector<SDL_Rect> under;
+    for (const SDL_Rect& strip : seen) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&strip, &area, &inside)) under.push_back(inside);
+    }
+    Copy(blurred, size, under, false);
+    DrawAround(between, hidden, size);
+    for (const SDL_Rect& part : under) DrawBatch(veiled.back().batch->brush, veiled.back().vertices, &part);
+}
+
+std::size_t Device::SplitAtVeil(std::vector<Piece>& pieces, SDL_Point size) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece piece = pieces[i];
+        for (std::size_t first = 0; first < piece.vertices.size() && IsPlain(piece.batch->brush); first += 4) {
+            const Piece quad{piece.pass, piece.batch, piece.vertices.subspan(first, 4)};
+            if (!IsVeil(quad, size)) continue;
+            const Piece before{piece.pass, piece.batch, piece.vertices.first(first)};
+            const Piece after{piece.pass, piece.batch, piece.vertices.subspan(first + 4)};
+            pieces[i] = quad;
+            if (!after.vertices.empty()) pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1, after);
+            if (before.vertices.empty()) return i;
+            pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i), before);
+            return i + 1;
+        }
+    }
+    return pieces.size();
+}
+
+bool Device::IsPlain(const Brush& brush) { return !brush.surface && !brush.additive; }
+
+bool Device::IsVeil(const Piece& piece, SDL_Point size) {
+    const Brush& brush = piece.batch->brush;
+    if (!IsPlain(brush) || piece.vertices.size() != 4) return false;
+    const SDL_Rect clip = ToPixels(brush.clip);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&clip, &whole, &shown) || !SDL_RectEquals(&shown, &whole)) return false;
+    const Vertex* corner = piece.vertices.data();
+    const Rect area = Rect{corner[0].position, corner[0].position}.Including(corner[2].position);
+    return IsAlongAxes(corner) && area.min.x <= 0 && area.min.y <= 0 && area.max.x >= static_cast<float>(size.x) &&
+           area.max.y >= static_cast<float>(size.y) &&
+           std::all_of(corner, corner + 4, [&](const Vertex& vertex) { return vertex.color == corner[0].color; });
+}
+
+SDL_Texture* Device::Veiled(Picture::Pixel veil) {
+    if (_veiledBlurs == _blurs && _veiledWith == veil) return _veiled.get();
+    Picture mixed = _blurredPicture;
+    const int cover = veil.a;
+    const auto mix = [cover](std::uint8_t over, std::uint8_t under) {
+        return static_cast<std::uint8_t>((over * cover + under * (255 - cover) + 127) / 255);
+    };
+    for (Picture::Pixel& pixel : mixed.pixels)
+        pixel = {mix(veil.r, pixel.r), mix(veil.g, pixel.g), mix(veil.b, pixel.b), 255};
+    SDL_UpdateTexture(_veiled.get(), nullptr, mixed.pixels.data(), mixed.width * kBytesPerPixel);
+    _veiledBlurs = _blurs;
+    _veiledWith = veil;
+    return _veiled.get();
+}
+
+// Light that is drawn small is drawn whole: stretched back in parts, it would show their edges.
+void Device::DrawAround(std::span<const Piece> pieces, const SDL_Rect& hidden, SDL_Point size) {
+    const std::vector<SDL_Rect> seen = Around({0, 0, size.x, size.y}, hidden);
+    for (const Piece& piece : pieces) {
+        const Brush& brush = piece.batch->brush;
+        if (SDL_RectEmpty(&hidden) || (brush.shrinks > 0 && _turnsSlowly)) {
+            DrawBatch(brush, piece.vertices);
             continue;
         }
         const SDL_Rect area = AreaOf({&piece, 1}, size);
         for (const SDL_Rect& part : seen)
-            if (SDL_HasIntersection(&area, &part)) DrawBatch(piece.batch->brush, piece.vertices, &part);
+            if (SDL_HasIntersection(&area, &part)) DrawBatch(brush, piece.vertices, &part);
     }
-    SDL_RenderSetClipRect(Sdl(), nullptr);
-    if (target) SDL_SetRenderTarget(Sdl(), nullptr);
 }
 
 // Only quads along the axes count, and of each only the pixels that it covers whole.
@@ -217,9 +311,7 @@ SDL_Rect Device::HiddenBy(std::span<const Piece> pieces) {
         const SDL_Rect clip = ToPixels(batch->brush.clip);
         for (std::size_t first = 0; first < vertices.size(); first += 4) {
             const Vertex* corner = &vertices[first];
-            if (corner[0].position.y != corner[1].position.y || corner[1].position.x != corner[2].position.x ||
-                corner[2].position.y != corner[3].position.y || corner[3].position.x != corner[0].position.x)
-                continue;
+            if (!IsAlongAxes(corner)) continue;
             const Rect area = Rect{corner[0].position, corner[0].position}.Including(corner[2].position);
             const auto in = [](float value) { return static_cast<int>(std::ceil(value)); };
             const auto out = [](float value) { return static_cast<int>(std::floor(value)); };
@@ -266,6 +358,7 @@ bool Device::Fit(DeviceTexture& picture, SDL_Point size) const {
     if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &width, &height);
     if (width == size.x && height == size.y) return false;
     picture = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
     return true;
 }
 
@@ -437,7 +530,7 @@ SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     if (!_unblurred) {
         _unblurred = Create(size.w, size.h, SDL_TEXTUREACCESS_TARGET);
         _blurred = Create((size.w + 1) / 2, (size.h + 1) / 2, SDL_TEXTUREACCESS_STATIC);
-        SDL_SetTextureBlendMode(_blurred.get(), SDL_BLENDMODE_NONE);
+        _veiled = Create((size.w + 1) / 2, (size.h + 1) / 2, SDL_TEXTUREACCESS_STATIC);
     }
     Aim(_unblurred.get());
     DrawBatches(pass);
@@ -453,6 +546,8 @@ SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     }
     Blur(half, std::sqrt(variance));
     SDL_UpdateTexture(_blurred.get(), nullptr, half.pixels.data(), half.width * kBytesPerPixel);
+    _blurredPicture = std::move(half);
+    ++_blurs;
     _keptBlur.Keep(pass, std::move(stamps), _blurred.get());
     return _blurred.get();
 }

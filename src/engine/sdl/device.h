@@ -35,7 +35,9 @@ private:
     };
 
     DeviceTexture Create(int width, int height, SDL_TextureAccess access) const;
-    /// Makes `picture` a picture to draw into of that size, unless it is one; whether it had to.
+    /// Makes `picture` a picture to draw into of that size, unless it is one; whether it had to. Such a picture is
+    /// only copied pixel for pixel, which a renderer without a graphics card does far faster from the nearest texel
+    /// than by filtering, to the same pixels.
     bool Fit(DeviceTexture& picture, SDL_Point size) const;
     SDL_Texture* CopyOf(Surface& surface, int halvings);
     void UploadFixed(Surface& surface, Detail detail, Copies& all);
@@ -49,6 +51,8 @@ private:
     void DrawLayer(std::span<const Piece> run, SDL_Point size);
     /// Lays the kept layer over what is drawn.
     void LayOver(SDL_Point size);
+    /// Each piece, but for what lies wholly in `hidden`: once for each strip round it that it reaches.
+    void DrawAround(std::span<const Piece> pieces, const SDL_Rect& hidden, SDL_Point size);
     /// The largest rectangle of pixels that an opaque quad of the pieces paints over whole.
     SDL_Rect HiddenBy(std::span<const Piece> pieces);
     /// Of the pixels that the pieces' quads may touch.
@@ -64,6 +68,17 @@ private:
     /// Of a brush that shrinks: small into a picture of its own, then stretched over its place.
     void DrawShrunk(const Brush& brush, std::span<const Vertex> vertices, const SDL_Rect& clip);
     SDL_Texture* DrawBlurred(const Pass& pass);
+    /// The blurred view over the strips `seen`, with the pieces that follow it up to a veil, if the last is one.
+    void DrawBackdrop(SDL_Texture* blurred, std::span<const Piece> veiled, std::span<const SDL_Rect> seen,
+                      const SDL_Rect& hidden, SDL_Point size);
+    /// Parts the pieces round the first quad that veils the whole view, and gives its place: their number if none.
+    static std::size_t SplitAtVeil(std::vector<Piece>& pieces, SDL_Point size);
+    /// Of plain colour, blended as colours are.
+    static bool IsPlain(const Brush& brush);
+    /// Whether it is one quad of one plain colour, laid over the whole view.
+    static bool IsVeil(const Piece& piece, SDL_Point size);
+    /// The blurred view with that colour laid over it.
+    SDL_Texture* Veiled(Picture::Pixel veil);
     /// Of the surfaces that the pass draws from, batch by batch, with their latest changes taken.
     std::vector<std::uint64_t> StampsOf(const Pass& pass);
 
@@ -75,6 +90,13 @@ private:
     /// What is to be blurred, and the blurred picture of half its size.
     DeviceTexture _unblurred;
     DeviceTexture _blurred;
+    Picture _blurredPicture;
+    /// How many times the view has been blurred.
+    std::uint64_t _blurs = 0;
+    /// The blurred view with a veil laid over it, of that colour, as it was after that many blurs.
+    DeviceTexture _veiled;
+    Picture::Pixel _veiledWith;
+    std::uint64_t _veiledBlurs = 0;
     KeptBlur _keptBlur;
     /// Where shrunk light is drawn, in its top left; it grows as need be.
     DeviceTexture _shrunk;

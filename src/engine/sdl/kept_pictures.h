@@ -96,6 +96,12 @@ public:
     /// Of pixels: all that the layer covers, and a part of that which it covers whole.
     SDL_Rect area{};
     SDL_Rect opaque{};
+    /// What it covers whole and is copied without blending, which hides all drawn there before it.
+    SDL_Rect Copied() const {
+        SDL_Rect both{};
+        SDL_IntersectRect(&opaque, &area, &both);
+        return both;
+    }
 
 private:
     std::vector<Pass> _passes;
