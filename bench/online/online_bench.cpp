@@ -628,7 +628,8 @@ private:
 /// A repeated wrong guess, refused at once, and new accounts from fresh addresses, on a fresh server and by turns on
 /// one that has had floods of guesses from one address and from a thousand, and of new accounts from twice as many
 /// addresses as a ration remembers. The fresh one is given as many accounts from few addresses, so that the two stores
-/// are alike and only the rations differ; the flooded one's first rate is given too.
+/// are alike and only the rations differ. The flooded one's first rate is given too, and beside the later rates that of
+/// a server on an empty store.
 void Guesses(benchmark::State& state) {
     constexpr int kThreads = GuessedServer::kThreads;
     GuessedServer fresh;
@@ -673,11 +674,14 @@ void Guesses(benchmark::State& state) {
         double laterGuesses = 0;
         double freshAccounts = 0;
         double laterAccounts = 0;
+        // The first rate again, on a server of its own in each round, so that the machine's load is the same for both.
+        double emptyAccounts = 0;
         for (int round = 0; round < kRounds; ++round) {
             freshGuesses += fresh.RefusedGuessesPerSecond() / kRounds;
             laterGuesses += flooded.RefusedGuessesPerSecond() / kRounds;
             freshAccounts += fresh.NewAccountsPerSecond(2000) / kRounds;
             laterAccounts += flooded.NewAccountsPerSecond(2000) / kRounds;
+            emptyAccounts += GuessedServer().NewAccountsPerSecond(2000) / kRounds;
         }
         state.counters["guess_ratio"] = laterGuesses / freshGuesses;
         state.counters["guesses_per_second"] = laterGuesses;
@@ -687,13 +691,16 @@ void Guesses(benchmark::State& state) {
         state.counters["fresh_accounts_per_second"] = freshAccounts;
         state.counters["flood_accounts_per_second"] = floodAccounts;
         state.counters["first_accounts_per_second"] = firstAccounts;
+        state.counters["empty_accounts_per_second"] = emptyAccounts;
+        state.counters["grown_accounts_ratio"] = laterAccounts / emptyAccounts;
         state.counters["grown_by_guesses_MB"] = (bytesAfterGuesses - bytesBefore) / 1e6;
         state.counters["grown_MB"] = (bytesAfter - bytesBefore) / 1e6;
         state.counters["fresh_MB"] = fresh.Bytes() / 1e6;
         state.counters["passwords_checked"] = checked.load();
     }
     state.SetLabel(
-        "target: both ratios 0.8 or more, and grown by 10 MB or less, beside a fresh server with as many accounts");
+        "target: the three ratios 0.8 or more, and grown by 10 MB or less, beside a fresh server with as many accounts "
+        "and one with none");
 }
 BENCHMARK(Guesses)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
