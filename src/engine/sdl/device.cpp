@@ -23,12 +23,6 @@ SDL_Rect ToPixels(const Rect& rect) {
             round(rect.max.y) - round(rect.min.y)};
 }
 
-/// Of the four corners of a quad, going round it.
-bool IsAlongAxes(const Vertex* corner) {
-    return corner[0].position.y == corner[1].position.y && corner[1].position.x == corner[2].position.x &&
-           corner[2].position.y == corner[3].position.y && corner[3].position.x == corner[0].position.x;
-}
-
 /// The parts of `area` outside `hole`: all of it, or up to four strips round the hole.
 std::vector<SDL_Rect> Around(const SDL_Rect& area, const SDL_Rect& hole) {
     SDL_Rect inside{};
@@ -225,7 +219,7 @@ void Device::DrawBackdrop(SDL_Texture* blurred, std::span<const Piece> veiled, s
         Copy(blurred, size, seen, false);
         return DrawAround(veiled, hidden, size);
     }
-    SDL_Texture* mixed = Veiled(veiled.back().vertices.front().color);
+    SDL_Texture* mixed = _view.Veiled(veiled.back().vertices.front().color);
     SDL_SetTextureBlendMode(mixed, SDL_BLENDMODE_NONE);
     Copy(mixed, size, seen, false);
     std::vector<SDL_Rect> under;
@@ -236,55 +230,6 @@ void Device::DrawBackdrop(SDL_Texture* blurred, std::span<const Piece> veiled, s
     Copy(blurred, size, under, false);
     DrawAround(between, hidden, size);
     for (const SDL_Rect& part : under) DrawBatch(veiled.back().batch->brush, veiled.back().vertices, &part);
-}
-
-std::size_t Device::SplitAtVeil(std::vector<Piece>& pieces, SDL_Point size) {
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece piece = pieces[i];
-        for (std::size_t first = 0; first < piece.vertices.size() && IsPlain(piece.batch->brush); first += 4) {
-            const Piece quad{piece.pass, piece.batch, piece.vertices.subspan(first, 4)};
-            if (!IsVeil(quad, size)) continue;
-            const Piece before{piece.pass, piece.batch, piece.vertices.first(first)};
-            const Piece after{piece.pass, piece.batch, piece.vertices.subspan(first + 4)};
-            pieces[i] = quad;
-            if (!after.vertices.empty()) pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1, after);
-            if (before.vertices.empty()) return i;
-            pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i), before);
-            return i + 1;
-        }
-    }
-    return pieces.size();
-}
-
-bool Device::IsPlain(const Brush& brush) { return !brush.surface && !brush.additive; }
-
-bool Device::IsVeil(const Piece& piece, SDL_Point size) {
-    const Brush& brush = piece.batch->brush;
-    if (!IsPlain(brush) || piece.vertices.size() != 4) return false;
-    const SDL_Rect clip = ToPixels(brush.clip);
-    const SDL_Rect whole{0, 0, size.x, size.y};
-    SDL_Rect shown{};
-    if (!SDL_IntersectRect(&clip, &whole, &shown) || !SDL_RectEquals(&shown, &whole)) return false;
-    const Vertex* corner = piece.vertices.data();
-    const Rect area = Rect{corner[0].position, corner[0].position}.Including(corner[2].position);
-    return IsAlongAxes(corner) && area.min.x <= 0 && area.min.y <= 0 && area.max.x >= static_cast<float>(size.x) &&
-           area.max.y >= static_cast<float>(size.y) &&
-           std::all_of(corner, corner + 4, [&](const Vertex& vertex) { return vertex.color == corner[0].color; });
-}
-
-SDL_Texture* Device::Veiled(Picture::Pixel veil) {
-    if (_veiledBlurs == _blurs && _veiledWith == veil) return _veiled.get();
-    Picture mixed = _blurredPicture;
-    const int cover = veil.a;
-    const auto mix = [cover](std::uint8_t over, std::uint8_t under) {
-        return static_cast<std::uint8_t>((over * cover + under * (255 - cover) + 127) / 255);
-    };
-    for (Picture::Pixel& pixel : mixed.pixels)
-        pixel = {mix(veil.r, pixel.r), mix(veil.g, pixel.g), mix(veil.b, pixel.b), 255};
-    SDL_UpdateTexture(_veiled.get(), nullptr, mixed.pixels.data(), mixed.width * kBytesPerPixel);
-    _veiledBlurs = _blurs;
-    _veiledWith = veil;
-    return _veiled.get();
 }
 
 // Light that is drawn small is drawn whole: stretched back in parts, it would show their edges.
@@ -345,11 +290,7 @@ void Device::Copy(SDL_Texture* picture, SDL_Point size, std::span<const SDL_Rect
 }
 
 DeviceTexture Device::Create(int width, int height, SDL_TextureAccess access) const {
-    DeviceTexture texture(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, access, width, height));
-    if (!texture)
-        throw std::runtime_error(fmt::format("Cannot make a texture of {} x {}: {}", width, height, SDL_GetError()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    return MakeTexture(Sdl(), width, height, access);
 }
 
 bool Device::Fit(DeviceTexture& picture, SDL_Point size) const {
@@ -519,37 +460,22 @@ std::vector<std::uint64_t> Device::StampsOf(const Pass& pass) {
     return stamps;
 }
 
-// The view is drawn, read back, halved and blurred by the processor, which costs far less than blending copies of it
-// over each other, and the same whether or not the renderer has a graphics card behind it. Each pass of the blur
-// spreads it as much as averaging the picture with four copies moved diagonally, further every time, would.
+// The view is drawn and read back for the processor to blur.
 SDL_Texture* Device::DrawBlurred(const Pass& pass) {
     std::vector<std::uint64_t> stamps = StampsOf(pass);
     if (SDL_Texture* kept = _keptBlur.Find(pass, stamps)) return kept;
 
     const SDL_Rect size = ToPixels({{}, pass.size});
-    if (!_unblurred) {
-        _unblurred = Create(size.w, size.h, SDL_TEXTUREACCESS_TARGET);
-        _blurred = Create((size.w + 1) / 2, (size.h + 1) / 2, SDL_TEXTUREACCESS_STATIC);
-        _veiled = Create((size.w + 1) / 2, (size.h + 1) / 2, SDL_TEXTUREACCESS_STATIC);
-    }
+    Fit(_unblurred, {size.w, size.h});
     Aim(_unblurred.get());
     DrawBatches(pass);
     Picture drawn{size.w, size.h, std::vector<Picture::Pixel>(static_cast<std::size_t>(size.w) * size.h)};
     SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), size.w * kBytesPerPixel);
     SDL_SetRenderTarget(Sdl(), nullptr);
 
-    Picture half = Halved(drawn);
-    float variance = 0;
-    for (int i = 0; i < pass.blur; ++i) {
-        const float reach = 0.5f + 0.3f * static_cast<float>(i);
-        variance += 0.8f * reach * reach + 0.2f;
-    }
-    Blur(half, std::sqrt(variance));
-    SDL_UpdateTexture(_blurred.get(), nullptr, half.pixels.data(), half.width * kBytesPerPixel);
-    _blurredPicture = std::move(half);
-    ++_blurs;
-    _keptBlur.Keep(pass, std::move(stamps), _blurred.get());
-    return _blurred.get();
+    SDL_Texture* blurred = _view.Blur(Sdl(), drawn, pass.blur);
+    _keptBlur.Keep(pass, std::move(stamps), blurred);
+    return blurred;
 }
 
 }  // namespace plinth::engine

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/render/pass.h"
+#include "engine/sdl/blurred_view.h"
 #include "engine/sdl/kept_pictures.h"
 #include "engine/sdl/owned.h"
 
@@ -71,14 +72,6 @@ private:
     /// The blurred view over the strips `seen`, with the pieces that follow it up to a veil, if the last is one.
     void DrawBackdrop(SDL_Texture* blurred, std::span<const Piece> veiled, std::span<const SDL_Rect> seen,
                       const SDL_Rect& hidden, SDL_Point size);
-    /// Parts the pieces round the first quad that veils the whole view, and gives its place: their number if none.
-    static std::size_t SplitAtVeil(std::vector<Piece>& pieces, SDL_Point size);
-    /// Of plain colour, blended as colours are.
-    static bool IsPlain(const Brush& brush);
-    /// Whether it is one quad of one plain colour, laid over the whole view.
-    static bool IsVeil(const Piece& piece, SDL_Point size);
-    /// The blurred view with that colour laid over it.
-    SDL_Texture* Veiled(Picture::Pixel veil);
     /// Of the surfaces that the pass draws from, batch by batch, with their latest changes taken.
     std::vector<std::uint64_t> StampsOf(const Pass& pass);
 
@@ -87,16 +80,9 @@ private:
     Detail _detail = Detail::Full;
     std::uint64_t _lastStamp = 0;
     std::vector<int> _indices;
-    /// What is to be blurred, and the blurred picture of half its size.
+    /// What is to be blurred, drawn, and then blurred.
     DeviceTexture _unblurred;
-    DeviceTexture _blurred;
-    Picture _blurredPicture;
-    /// How many times the view has been blurred.
-    std::uint64_t _blurs = 0;
-    /// The blurred view with a veil laid over it, of that colour, as it was after that many blurs.
-    DeviceTexture _veiled;
-    Picture::Pixel _veiledWith;
-    std::uint64_t _veiledBlurs = 0;
+    BlurredView _view;
     KeptBlur _keptBlur;
     /// Where shrunk light is drawn, in its top left; it grows as need be.
     DeviceTexture _shrunk;
