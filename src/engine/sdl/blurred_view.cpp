@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
-#include <fmt/core.h>
 
 namespace plinth::engine {
 namespace {
@@ -14,23 +11,7 @@ constexpr int kBytesPerPixel = sizeof(Picture::Pixel);
 /// Of plain colour, blended as colours are.
 bool IsPlain(const Brush& brush) { return !brush.surface && !brush.additive; }
 
-/// Makes `texture` a static one of that size, unless it is one.
-void Fit(DeviceTexture& texture, SDL_Renderer* renderer, int width, int height) {
-    int w = 0;
-    int h = 0;
-    if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
-    if (w != width || h != height) texture = MakeTexture(renderer, width, height, SDL_TEXTUREACCESS_STATIC);
-}
-
 }  // namespace
-
-DeviceTexture MakeTexture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access) {
-    DeviceTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
-    if (!texture)
-        throw std::runtime_error(fmt::format("Cannot make a texture of {} x {}: {}", width, height, SDL_GetError()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
 
 SDL_Texture* BlurredView::Blur(SDL_Renderer* renderer, const Picture& drawn, int passes) {
     _picture = Halved(drawn);
@@ -40,8 +21,9 @@ SDL_Texture* BlurredView::Blur(SDL_Renderer* renderer, const Picture& drawn, int
         variance += 0.8f * reach * reach + 0.2f;
     }
     engine::Blur(_picture, std::sqrt(variance));
-    Fit(_blurred, renderer, _picture.width, _picture.height);
-    Fit(_veiled, renderer, _picture.width, _picture.height);
+    const SDL_Point size{_picture.width, _picture.height};
+    FitTexture(_blurred, renderer, size, SDL_TEXTUREACCESS_STATIC);
+    FitTexture(_veiled, renderer, size, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(_blurred.get(), nullptr, _picture.pixels.data(), _picture.width * kBytesPerPixel);
     ++_blurs;
     return _blurred.get();

@@ -7,15 +7,13 @@
 #include <SDL.h>
 
 #include "engine/render/picture.h"
+#include "engine/sdl/device_texture.h"
 #include "engine/sdl/kept_pictures.h"
 
 // The view beneath a popup that blurs it. The processor blurs it, and lays the popup's veil over it, for less than the
 // renderer would take to blend copies of it over each other, with a graphics card behind it or without.
 
 namespace plinth::engine {
-
-/// A texture of the renderer's, of RGBA pixels, filtered when it is stretched. Throws std::runtime_error.
-DeviceTexture MakeTexture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access);
 
 /// The last view blurred, and the same with a veil laid over it, each remade only when what it shows has changed.
 class BlurredView {

@@ -138,13 +138,8 @@ void Device::DrawLayer(std::span<const Piece> run, SDL_Point size) {
             };
             pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
         }
-        int width = 0;
-        int height = 0;
-        if (_layer.straight) SDL_QueryTexture(_layer.straight.get(), nullptr, nullptr, &width, &height);
-        if (width != size.x || height != size.y) {
-            _layer.straight = Create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+        if (FitTexture(_layer.straight, Sdl(), size, SDL_TEXTUREACCESS_STATIC))
             SDL_SetTextureScaleMode(_layer.straight.get(), SDL_ScaleModeNearest);
-        }
         SDL_UpdateTexture(_layer.straight.get(), &stored, _read.data(), area.w * kBytesPerPixel);
     }
     SDL_SetRenderTarget(Sdl(), nullptr);
@@ -294,11 +289,7 @@ DeviceTexture Device::Create(int width, int height, SDL_TextureAccess access) co
 }
 
 bool Device::Fit(DeviceTexture& picture, SDL_Point size) const {
-    int width = 0;
-    int height = 0;
-    if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &width, &height);
-    if (width == size.x && height == size.y) return false;
-    picture = Create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    if (!FitTexture(picture, Sdl(), size, SDL_TEXTUREACCESS_TARGET)) return false;
     SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
     return true;
 }

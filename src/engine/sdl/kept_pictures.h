@@ -8,14 +8,12 @@
 #include <SDL.h>
 
 #include "engine/render/pass.h"
-#include "engine/sdl/owned.h"
+#include "engine/sdl/device_texture.h"
 
 // The pictures that the device keeps from one frame to the next, and when each is drawn again. What they hold is drawn
 // by the device; what is kept here is how far it may be trusted.
 
 namespace plinth::engine {
-
-using DeviceTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 /// Enough to tell what is at rest from what moves now and then.
 constexpr int kSteadyFramesBeforeKeeping = 2;
