@@ -169,7 +169,8 @@ constexpr sqlite3_io_methods kMethods{3,
                                       Unfetch};
 
 int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    File& opened = *new (file) File{.base = {.pMethods = nullptr}, .real = reinterpret_cast<sqlite3_file*>(&Own(file) + 1)};
+    File& opened =
+        *new (file) File{.base = {.pMethods = nullptr}, .real = reinterpret_cast<sqlite3_file*>(&Own(file) + 1)};
     const int result = Default()->xOpen(Default(), name, opened.real, flags, outFlags);
     if (opened.real->pMethods == nullptr) {
         std::destroy_at(&opened);
