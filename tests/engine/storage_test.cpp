@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <csignal>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "base/files.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_clock.h"
@@ -15,24 +14,6 @@ namespace plinth::engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Makes every write past the first bytes of a file fail, for as long as it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit full{.rlim_cur = 16, .rlim_max = _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _limit{};
-};
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -101,7 +82,7 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgain) {
     store.SetString("gems", "20");
     bool stored = false;
     {
-        const FullDisk full;
+        const FullDisk full(16);
         stored |= store.Commit();
         clock.Advance(Preferences::kRetryInterval);
         stored |= store.Commit();

@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "online/harness/caller.h"
 #include "online/service/leaderboard.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace plinth::online {
@@ -464,6 +465,41 @@ TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
     EXPECT_GT(store.Readers(), 1U);
     for (int second = 0; second < 15 && store.Readers() > 0; ++second) std::this_thread::sleep_for(1s);
     EXPECT_EQ(store.Readers(), 0U);
+}
+
+/// However many pages a commit holds, it is kept whole, or not at all where the disk cannot hold it.
+TEST(Store, KeepsOrDropsACommitWhole) {
+    const TemporaryFolder folder;
+    const auto write = [](Store& store, int first, int count) {
+        store.Transact([&] {
+            for (int row = first; row < first + count; ++row) {
+                store.Run("INSERT INTO user_data VALUES (?, 'k', hex(randomblob(2500)))", row);
+            }
+        });
+    };
+    const auto stored = [](Store& store) {
+        std::pair<std::int64_t, std::int64_t> found;
+        store.Read([&] {
+            Rows rows = store.Query("SELECT count(*), total(length(value)) FROM user_data");
+            rows.Next();
+            found = {rows.Number(0), rows.Number(1)};
+        });
+        return found;
+    };
+    {
+        Store store(folder.Path());
+        // Some 3 MB, about 750 pages.
+        write(store, 0, 600);
+        for (const int count : {1, 20, 600}) {
+            const FullDisk full(16);
+            EXPECT_THROW(write(store, 1000, count), std::exception) << count;
+        }
+        EXPECT_THAT(stored(store), Pair(600, 600 * 5000));
+        write(store, 2000, 600);
+        EXPECT_THAT(stored(store), Pair(1200, 1200 * 5000));
+    }
+    Store reopened(folder.Path());
+    EXPECT_THAT(stored(reopened), Pair(1200, 1200 * 5000));
 }
 
 /// So that the writer, when it empties the log, has little left to copy while the writes wait.

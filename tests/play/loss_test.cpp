@@ -7,7 +7,6 @@
 #include <fmt/ranges.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -21,6 +20,7 @@
 #include "online/harness/server_process.h"
 #include "play/fixture/menu_test.h"
 #include "play/fixture/way_home.h"
+#include "support/full_disk.h"
 
 namespace plinth {
 namespace {
@@ -29,24 +29,6 @@ namespace fs = std::filesystem;
 
 using testing::Contains;
 using testing::HasSubstr;
-
-/// No file can be written while it lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
 
 /// No file can be made, removed or renamed in the folder while it lives, whoever the test runs as.
 class ReadOnlyFolder {

@@ -12,6 +12,7 @@
 
 #include "online/descriptor.h"
 #include "online/service/shared_map.h"
+#include "online/service/store_files.h"
 
 namespace plinth::online {
 namespace {
@@ -90,7 +91,7 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     // SQLite would make it readable by all. Its side files take the mode of this one.
     (void)Descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
 
-    _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
+    _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE, store_files::Writing());
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
     _writer->database.exec(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept));
@@ -181,7 +182,7 @@ std::unique_ptr<Database::Connection> Database::TakeReader() {
 
     try {
         const SharedMap::Opening opening(*_map);
-        auto reader = std::make_unique<Connection>(*this, SQLite::OPEN_READONLY, SharedMap::kVfs);
+        auto reader = std::make_unique<Connection>(*this, SQLite::OPEN_READONLY, store_files::Reading());
         reader->database.exec(kReaderSettings.text);
         return reader;
     } catch (...) {

@@ -7,7 +7,7 @@
 
 namespace plinth::online {
 
-/// One map of a store's file, which read-only connections opened through kVfs read its pages from.
+/// One map of a store's file, which read-only connections opened through store_files::Reading() read its pages from.
 ///
 /// SQLite drops a connection's own map of the file whenever it finds that the log has changed since its last read, and
 /// maps it again: beside a writer, after every commit. Unmapping stalls every thread of the process, and each page has
@@ -16,15 +16,13 @@ namespace plinth::online {
 /// that no checkpoint overwrites while the reader may still want it, as with SQLite's own map.
 class SharedMap {
 public:
-    /// The name of the VFS that reads through the map of its file, when there is one.
-    static const char* const kVfs;
-
     explicit SharedMap(const std::filesystem::path& file);
     ~SharedMap();
     SharedMap(const SharedMap&) = delete;
     SharedMap& operator=(const SharedMap&) = delete;
 
-    /// While one lives, the connections that this thread opens through kVfs read-only read through `map`.
+    /// While one lives, the connections that this thread opens read-only through store_files::Reading() read through
+    /// `map`.
     class Opening {
     public:
         explicit Opening(SharedMap& map);
@@ -35,6 +33,9 @@ public:
     private:
         SharedMap* _outer;
     };
+
+    /// The map that the connections this thread opens read through, if any.
+    static SharedMap* BeingOpened();
 
     /// The bytes from `offset`, when the map holds them all; null when they are not all in the file.
     const void* Find(std::int64_t offset, std::int64_t size, const std::function<std::int64_t()>& fileSize);
