@@ -704,6 +704,30 @@ void Guesses(benchmark::State& state) {
 }
 BENCHMARK(Guesses)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void SignUpFocus(benchmark::State& state) {
+    GuessedServer grown;
+    grown.AccountsFromFewAddresses(18000);
+    std::vector<double> ratios;
+    double g = 0, e = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        for (int round = 0; round < 8; ++round) {
+            const double a = grown.NewAccountsPerSecond(2000);
+            const double b = GuessedServer().NewAccountsPerSecond(2000);
+            ratios.push_back(a / b);
+            g += a / 8;
+            e += b / 8;
+        }
+    }
+    std::ranges::sort(ratios);
+    state.counters["median"] = (ratios[3] + ratios[4]) / 2;
+    state.counters["mean_ratio"] = g / e;
+    state.counters["grown"] = g;
+    state.counters["empty"] = e;
+    state.counters["lo"] = ratios.front();
+    state.counters["hi"] = ratios.back();
+}
+BENCHMARK(SignUpFocus)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// The figures mean most beside how busy the machine was.
 void PrintLoad(std::string_view when) {
     std::string load;

@@ -57,9 +57,11 @@ std::string TicketTime() {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     std::int64_t given = last.load();
-    while (!last.compare_exchange_weak(given, std::max(now, given + 1))) {
-    }
-    return fmt::format("{:0{}x}", std::max(now, given + 1), kTicketTimeDigits);
+    std::int64_t next = 0;
+    do {
+        next = std::max(now, given + 1);
+    } while (!last.compare_exchange_weak(given, next));
+    return fmt::format("{:0{}x}", next, kTicketTimeDigits);
 }
 
 }  // namespace
