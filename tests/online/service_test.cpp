@@ -12,6 +12,7 @@
 
 #include "base/files.h"
 #include "online/harness/caller.h"
+#include "online/secrets.h"
 #include "online/service/leaderboard.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
@@ -168,6 +169,45 @@ TEST_F(Backend, MakesEachNumberedChangeOnceHoweverOftenAndInWhateverOrderItComes
 
     // Clients that name their changes are served as before.
     for (int round = 0; round < 2; ++round) EXPECT_EQ(ann.Call(AddCurrency{{"GM", 3, "old"}}).balance, 408);
+}
+
+/// A new ticket is kept after the last one given, so that new tickets fill one page of the index rather than a page
+/// each; tickets kept as before, by their digest alone, are still taken.
+TEST(Store, KeepsNewTicketsInOrderAndTakesThoseOfBefore) {
+    const TemporaryFolder folder;
+    const auto now = [] { return std::chrono::system_clock::time_point{}; };
+    const auto serve = [&](Service& service) {
+        return [&service](const Request& request) { return service.Handle(request); };
+    };
+    {
+        Service service(folder.Path(), {"GM", 100, "Medal", FindItem}, now);
+        for (int device = 0; device < 50; ++device) Caller(serve(service), fmt::format("device {}", device % 20));
+    }
+    const std::string before = RandomHex(32);
+    {
+        Store store(folder.Path());
+        store.Transact([&] {
+            std::vector<std::string> keys;
+            for (Rows rows = store.Query("SELECT hash FROM tickets ORDER BY serial"); rows.Next();) {
+                keys.push_back(rows.Text(0));
+            }
+            EXPECT_EQ(keys.size(), 50U);
+            EXPECT_TRUE(std::ranges::adjacent_find(keys, std::greater_equal()) == keys.end());
+            store.Run("INSERT INTO tickets (hash, player) VALUES (?, 1)", Digest(before));
+        });
+    }
+    Service service(folder.Path(), {"GM", 100, "Medal", FindItem}, now);
+    Caller ann(serve(service), "device 0");
+    const std::string given = ann.session.ticket;
+    for (const auto& [ticket, status] : std::initializer_list<std::pair<std::string, Status>>{
+             {given, Status::Ok},
+             {before, Status::Ok},
+             {given.substr(0, 14) + before, Status::Unauthorized},
+             {given.substr(14), Status::Unauthorized},
+         }) {
+        ann.session.ticket = ticket;
+        EXPECT_EQ(ann.Try(GetInventory{}), status) << ticket;
+    }
 }
 
 TEST(Store, TakesAStoreOfTheLastLayoutAsItIs) {

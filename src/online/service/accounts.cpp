@@ -1,6 +1,9 @@
 #include "online/service/accounts.h"
 
 #include <algorithm>
+#include <atomic>
+
+#include <fmt/core.h>
 
 #include "base/text.h"
 #include "online/secrets.h"
@@ -18,6 +21,10 @@ constexpr TextLimit kEmail{"email", 3, 254};
 
 constexpr std::size_t kPublicIdBytes = 8;
 constexpr std::size_t kTicketBytes = 32;
+/// A ticket begins with when it was given, in microseconds, and the store keeps it by that beginning and its digest.
+/// So the newest tickets stand one after another in the index of tickets, and a commit of many new ones adds to one
+/// page of it rather than to a page each. Nobody but its holder sees a ticket. Tickets given before have no such part.
+constexpr std::size_t kTicketTimeDigits = 14;
 constexpr int kTicketsPerPlayer = 8;
 
 constexpr int kFreeFailures = 2;
@@ -35,6 +42,26 @@ constexpr std::chrono::seconds kPasswordTryInterval{30};
 /// Nothing for a slip or two; then 2 s, doubling up to 17 minutes.
 std::int64_t SecondsBarred(int failures) {
     return failures <= kFreeFailures ? 0 : 1 << std::min(failures - kFreeFailures, kMaxDoublings);
+}
+
+/// What a ticket is kept by in the store.
+std::string TicketKey(std::string_view ticket) {
+    if (ticket.size() != kTicketTimeDigits + 2 * kTicketBytes) return Digest(ticket);
+    return std::string(ticket.substr(0, kTicketTimeDigits)) + Digest(ticket);
+}
+
+/// The time for a new ticket's beginning: after the last one given, even within one microsecond.
+std::string TicketTime() {
+    static std::atomic<std::int64_t> last = 0;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::int64_t given = last.load();
+    std::int64_t next = 0;
+    do {
+        next = std::max(now, given + 1);
+    } while (!last.compare_exchange_weak(given, next));
+    return fmt::format("{:0{}x}", next, kTicketTimeDigits);
 }
 
 }  // namespace
@@ -134,7 +161,7 @@ PlayerKey Accounts::Create(const std::string& customId) {
 }
 
 PlayerKey Accounts::Authenticate(const std::string& ticket) {
-    const auto player = _store.Number("SELECT player FROM tickets WHERE hash = ?", Digest(ticket));
+    const auto player = _store.Number("SELECT player FROM tickets WHERE hash = ?", TicketKey(ticket));
     if (!player) throw Refusal(Status::Unauthorized, "not logged in");
     return *player;
 }
@@ -165,8 +192,8 @@ void Accounts::TakePasswordTry(const std::string& caller) {
 }
 
 Session Accounts::OpenSession(PlayerKey player) {
-    const std::string ticket = RandomHex(kTicketBytes);
-    _store.Run("INSERT INTO tickets (hash, player) VALUES (?, ?)", Digest(ticket), player);
+    const std::string ticket = TicketTime() + RandomHex(kTicketBytes);
+    _store.Run("INSERT INTO tickets (hash, player) VALUES (?, ?)", TicketKey(ticket), player);
     _store.Run(
         "DELETE FROM tickets WHERE serial IN "
         "(SELECT serial FROM tickets WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
