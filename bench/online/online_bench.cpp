@@ -676,12 +676,14 @@ void Guesses(benchmark::State& state) {
         double laterAccounts = 0;
         // The first rate again, on a server of its own in each round, so that the machine's load is the same for both.
         double emptyAccounts = 0;
-        for (int round = 0; round < kRounds; ++round) {
-            freshGuesses += fresh.RefusedGuessesPerSecond() / kRounds;
-            laterGuesses += flooded.RefusedGuessesPerSecond() / kRounds;
-            freshAccounts += fresh.NewAccountsPerSecond(2000) / kRounds;
-            laterAccounts += flooded.NewAccountsPerSecond(2000) / kRounds;
-            emptyAccounts += GuessedServer().NewAccountsPerSecond(2000) / kRounds;
+        // Twice as many rounds as elsewhere: each rate here swings by a tenth from one round to the next.
+        constexpr int kFloodRounds = 2 * kRounds;
+        for (int round = 0; round < kFloodRounds; ++round) {
+            freshGuesses += fresh.RefusedGuessesPerSecond() / kFloodRounds;
+            laterGuesses += flooded.RefusedGuessesPerSecond() / kFloodRounds;
+            freshAccounts += fresh.NewAccountsPerSecond(2000) / kFloodRounds;
+            laterAccounts += flooded.NewAccountsPerSecond(2000) / kFloodRounds;
+            emptyAccounts += GuessedServer().NewAccountsPerSecond(2000) / kFloodRounds;
         }
         state.counters["guess_ratio"] = laterGuesses / freshGuesses;
         state.counters["guesses_per_second"] = laterGuesses;
