@@ -201,5 +201,28 @@ TEST(Server, KeepsEveryAnsweredWriteWhenItIsKilled) {
     EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
 }
 
+/// A backup, or the sqlite3 shell, opens the store and closes it again. Were the file free at its close, it would copy
+/// the log into the file and delete it, while the server went on writing to the deleted log.
+TEST(Server, KeepsWhatItAnsweredWhenAnotherProgramOpensTheStore) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    { const test::ServerProcess made(folder.Path()); }
+    int gems = 0;
+    {
+        test::ServerProcess server(folder.Path());
+        const Caller ann(Caller::To(server.Url()), "ann");
+        for (int i = 0; i < 20; ++i) gems = ann.Call(AddCurrency{{"GM", 1}}).balance;
+        const std::string outsider = fmt::format("sqlite3 '{}' 'SELECT count(*) FROM sqlite_master' >/dev/null", file);
+        ASSERT_EQ(std::system(outsider.c_str()), 0);
+        for (int i = 0; i < 20; ++i) gems = ann.Call(AddCurrency{{"GM", 1}}).balance;
+        server.Stop(SIGKILL);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+    EXPECT_TRUE(std::filesystem::exists(file + "-shm"));
+
+    const test::ServerProcess server(folder.Path());
+    EXPECT_EQ(Caller(Caller::To(server.Url()), "ann").Gems(), gems);
+}
+
 }  // namespace
 }  // namespace plinth::online

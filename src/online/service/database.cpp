@@ -90,13 +90,13 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     std::filesystem::create_directories(file.parent_path());
     // SQLite would make it readable by all. Its side files take the mode of this one.
     (void)Descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    _map = std::make_unique<SharedMap>(file);
 
     _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE, store_files::Writing());
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
     _writer->database.exec(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept));
     sqlite3_wal_hook(_writer->database.getHandle(), NoteLogPages, &_logPages);
-    _map = std::make_unique<SharedMap>(file);
     _copier = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
     _copier->database.exec("PRAGMA synchronous = FULL");
     _sweeper = std::jthread([this](const std::stop_token& stop) { CloseIdleReaders(stop); });

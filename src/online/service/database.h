@@ -120,6 +120,8 @@ private:
     static void Bind(SQLite::Statement& statement, int index, const std::string& text);
 
     std::filesystem::path _file;
+    /// Before the connections, so that it outlives them all (see SharedMap). Readers read through it.
+    std::unique_ptr<SharedMap> _map;
 
     std::mutex _turn;
     std::atomic<int> _queuing = 0;
@@ -140,8 +142,6 @@ private:
         Clock::time_point since;
     };
 
-    /// Before the readers, which read through it.
-    std::unique_ptr<SharedMap> _map;
     std::mutex _readersMutex;
     std::condition_variable _readerReturned;
     /// The latest returned last.
