@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "online/descriptor.h"
 #include "online/harness/caller.h"
 #include "online/harness/server_process.h"
@@ -222,6 +223,16 @@ TEST(Server, KeepsWhatItAnsweredWhenAnotherProgramOpensTheStore) {
 
     const test::ServerProcess server(folder.Path());
     EXPECT_EQ(Caller(Caller::To(server.Url()), "ann").Gems(), gems);
+}
+
+TEST(Server, RefusesAFolderThatAnotherServerHas) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    const test::ServerProcess first(folder.Path());
+    EXPECT_THROW(test::ServerProcess(folder.Path(), errors), std::runtime_error);
+    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr(folder.Path().string()));
+    EXPECT_EQ(Caller(Caller::To(first.Url()), "ann").Gems(), 100) << "the first serves on";
 }
 
 }  // namespace
