@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "online/descriptor.h"
 #include "online/harness/caller.h"
+#include "online/harness/damage.h"
 #include "online/harness/server_process.h"
 #include "online/http/http_server.h"
 #include "support/temporary_folder.h"
@@ -233,6 +234,34 @@ TEST(Server, RefusesAFolderThatAnotherServerHas) {
     EXPECT_THROW(test::ServerProcess(folder.Path(), errors), std::runtime_error);
     EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr(folder.Path().string()));
     EXPECT_EQ(Caller(Caller::To(first.Url()), "ann").Gems(), 100) << "the first serves on";
+}
+
+/// Reading the whole store would hold up a start on a large one, so the server checks it beside its work.
+TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTheDamage) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    std::string ticket;
+    {
+        const test::ServerProcess server(folder.Path());
+        ticket = Caller(Caller::To(server.Url()), "ann").session.ticket;
+    }
+    test::Damage(folder.Path(), "items");
+
+    const test::ServerProcess server(folder.Path(), errors);
+    const Caller::Route route = Caller::To(server.Url());
+    const auto send = [&](const auto& message) {
+        return route({std::string(message.kOperation), ticket, Encode(message)}).status;
+    };
+    Status written = Status::Ok;
+    for (int tenth = 0; tenth < 600 && written == Status::Ok; ++tenth) {
+        written = send(UpdateUserData{"Grade", "4"});
+        if (written == Status::Ok) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(written, Status::InternalError);
+    EXPECT_EQ(send(UpdateUserData{"Grade", "5"}), Status::InternalError);
+    EXPECT_EQ(send(GetUserData{}), Status::Ok) << "it reads on";
+    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr("damaged"));
 }
 
 }  // namespace

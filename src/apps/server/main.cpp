@@ -68,7 +68,8 @@ void ServeUntilStopped(const std::string& dataFolder, online::ServerSettings set
     settings.maxConnections = std::min(settings.maxConnections, MakeRoomForConnections());
     const sigset_t stopSignals = HoldStopSignals();
 
-    online::Service service(dataFolder, GameTitle());
+    // A large store would take seconds to read through before the first call.
+    online::Service service(dataFolder, GameTitle(), std::chrono::system_clock::now, online::Store::Check::Beside);
     const online::HttpServer server(settings, [&](const online::Request& request) { return service.Handle(request); });
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
