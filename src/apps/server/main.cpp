@@ -21,8 +21,8 @@
 namespace plinth {
 namespace {
 
-/// Keeps other servers from the folder for as long as the result is open. The system lifts the lock
-/// when the process ends, so a crash leaves none behind.
+/// Keeps other servers from the folder for as long as the result is open. The system lifts the lock when the process
+/// ends, so a crash leaves none behind.
 online::Descriptor HoldFolder(const std::filesystem::path& folder) {
     const auto failure = [&] {
         return std::system_error(errno, std::generic_category(), "Cannot use the data folder " + folder.string());

@@ -154,7 +154,9 @@ private:
     /// The latest returned last.
     std::vector<IdleReader> _idleReaders;
     std::size_t _readers = 0;
+    /// While CheckBeside reads the file.
     std::atomic<bool> _checkUnderWay = false;
+    /// Since CheckBeside found damage.
     std::atomic<bool> _damaged = false;
 
     /// Last, so that they stop before the rest is gone.
