@@ -8,8 +8,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "online/descriptor.h"
 #include "online/harness/caller.h"
+#include "online/harness/damage.h"
 #include "online/harness/server_process.h"
 #include "online/http/http_server.h"
 #include "support/temporary_folder.h"
@@ -199,6 +201,67 @@ TEST(Server, KeepsEveryAnsweredWriteWhenItIsKilled) {
     EXPECT_GE(kept, answered);
     EXPECT_LE(kept, answered + kWriters);
     EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
+}
+
+/// A backup, or the sqlite3 shell, opens the store and closes it again. Were the file free at its close, it would copy
+/// the log into the file and delete it, while the server went on writing to the deleted log.
+TEST(Server, KeepsWhatItAnsweredWhenAnotherProgramOpensTheStore) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    { const test::ServerProcess made(folder.Path()); }
+    int gems = 0;
+    {
+        test::ServerProcess server(folder.Path());
+        const Caller ann(Caller::To(server.Url()), "ann");
+        for (int i = 0; i < 20; ++i) gems = ann.Call(AddCurrency{{"GM", 1}}).balance;
+        const std::string outsider = fmt::format("sqlite3 '{}' 'SELECT count(*) FROM sqlite_master' >/dev/null", file);
+        ASSERT_EQ(std::system(outsider.c_str()), 0);
+        for (int i = 0; i < 20; ++i) gems = ann.Call(AddCurrency{{"GM", 1}}).balance;
+        server.Stop(SIGKILL);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+    EXPECT_TRUE(std::filesystem::exists(file + "-shm"));
+
+    const test::ServerProcess server(folder.Path());
+    EXPECT_EQ(Caller(Caller::To(server.Url()), "ann").Gems(), gems);
+}
+
+TEST(Server, RefusesAFolderThatAnotherServerHas) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    const test::ServerProcess first(folder.Path());
+    EXPECT_THROW(test::ServerProcess(folder.Path(), errors), std::runtime_error);
+    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr(folder.Path().string()));
+    EXPECT_EQ(Caller(Caller::To(first.Url()), "ann").Gems(), 100) << "the first serves on";
+}
+
+/// Reading the whole store would hold up a start on a large one, so the server checks it beside its work.
+TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTheDamage) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    std::string ticket;
+    {
+        const test::ServerProcess server(folder.Path());
+        ticket = Caller(Caller::To(server.Url()), "ann").session.ticket;
+    }
+    test::Damage(folder.Path(), "items");
+
+    const test::ServerProcess server(folder.Path(), errors);
+    const Caller::Route route = Caller::To(server.Url());
+    const auto send = [&](const auto& message) {
+        return route({std::string(message.kOperation), ticket, Encode(message)}).status;
+    };
+    Status written = Status::Ok;
+    for (int tenth = 0; tenth < 600 && written == Status::Ok; ++tenth) {
+        written = send(UpdateUserData{"Grade", "4"});
+        if (written == Status::Ok) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(written, Status::InternalError);
+    EXPECT_EQ(send(UpdateUserData{"Grade", "5"}), Status::InternalError);
+    EXPECT_EQ(send(GetUserData{}), Status::Ok) << "it reads on";
+    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr("damaged"));
 }
 
 }  // namespace

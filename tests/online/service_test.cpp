@@ -507,6 +507,27 @@ TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
     EXPECT_EQ(store.Readers(), 0U);
 }
 
+/// Another program, such as a backup, may read the store while it is open, but neither take the file for its own nor,
+/// when it closes, copy the log into the file and delete it.
+TEST(Store, KeepsItsFileInUseWhileAnotherProgramOpensIt) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    { const Store made(folder.Path()); }
+    Store store(folder.Path());
+    store.Transact([&] { store.Run("INSERT INTO user_data VALUES (1, 'k', 'v')"); });
+    const auto outsider = [&](std::string_view sql) {
+        return std::system(fmt::format("sqlite3 '{}' '{}' >/dev/null 2>&1", file, sql).c_str());
+    };
+
+    EXPECT_EQ(outsider("SELECT count(*) FROM user_data"), 0);
+    EXPECT_NE(outsider("PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM user_data"), 0);
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+    store.Transact([&] { store.Run("INSERT INTO user_data VALUES (2, 'k', 'v')"); });
+    std::int64_t rows = 0;
+    store.Read([&] { rows = store.Number("SELECT count(*) FROM user_data").value(); });
+    EXPECT_EQ(rows, 2);
+}
+
 /// However many pages a commit holds, it is kept whole, or not at all where the disk cannot hold it.
 TEST(Store, KeepsOrDropsACommitWhole) {
     const TemporaryFolder folder;

@@ -16,8 +16,8 @@ concept Reading = std::same_as<Message, GetProfile> || std::same_as<Message, Get
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now)
-    : _title(std::move(title)), _store(folder), _accounts(_store, _title.startingBalance, std::move(now)) {}
+Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now, Store::Check check)
+    : _title(std::move(title)), _store(folder, check), _accounts(_store, _title.startingBalance, std::move(now)) {}
 
 template <class Message>
 std::string Service::Serve(const Request& request) {

@@ -110,12 +110,11 @@ void KeepUserNamesAsKeys(Store& store) {
 
 }  // namespace
 
-Store::Store(const fs::path& folder) : Database(folder / kFileName) {
-    Transact([this] {
+Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName) {
+    Transact([&] {
         // Damage beyond the first page shows only when a call reads it, and would then fail every call that does.
-        Rows check = Query("PRAGMA quick_check(1)");
-        if (check.Next() && check.Text(0) != "ok") {
-            throw SQLite::Exception("The backend's store is damaged: " + check.Text(0), SQLITE_CORRUPT);
+        if (const std::optional<std::string> damage = check == Check::AtOpen ? FindDamage() : std::nullopt) {
+            throw SQLite::Exception("The backend's store is damaged: " + *damage, SQLITE_CORRUPT);
         }
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
@@ -124,6 +123,7 @@ Store::Store(const fs::path& folder) : Database(folder / kFileName) {
         if (version <= 2) RunScript(kDevices);
         if (version <= 3) KeepUserNamesAsKeys(*this);
     });
+    if (check == Check::Beside) CheckBeside();
 }
 
 std::optional<fs::path> Store::SetAsideIfDamaged(const fs::path& folder, const std::exception& failure) {
