@@ -82,6 +82,54 @@ TEST(HttpServer, RefusesWhatItCannotCarryWithAnErrorInJson) {
     }
 }
 
+/// How many answers begin in these bytes.
+std::ptrdiff_t AnswerCount(std::string_view answers) {
+    std::ptrdiff_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 "); at != std::string_view::npos;
+         at = answers.find("HTTP/1.1 ", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(HttpServer, HangsUpAfterARequestWhoseBodyItWouldNotReadWhole) {
+    const HttpServer server({kAnyPort}, Echo);
+    const std::string smuggled = PostOf("/v1/smuggled", "", "{}");
+    const auto sized = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
+    const auto carrying = [&](std::string_view head) {
+        return fmt::format("{}{}\r\n{}", head, sized(smuggled.size()), smuggled);
+    };
+    const std::string chunked =
+        fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", smuggled.size(), smuggled);
+
+    const std::string cases[] = {
+        carrying("GET /v1/one HTTP/1.1\r\n"),
+        carrying("OPTIONS /v1/one HTTP/1.1\r\n"),
+        carrying("BREW /v1/one HTTP/1.1\r\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nno colon\r\n"),
+        carrying(fmt::format("POST /v1/{} HTTP/1.1\r\n", std::string(9000, 'a'))),
+        "GET /v1/one HTTP/1.1\r\n" + chunked,
+        "POST /v1/one HTTP/1.1\r\n" + chunked,
+        // A proxy before the server could go by either header, and take the rest for a request of its own.
+        fmt::format("POST /v1/one HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n{}",
+                    sized(5 + smuggled.size()), smuggled),
+        fmt::format("POST /v1/one HTTP/1.1\r\n{}{}\r\n{{}}{}", sized(2), sized(2 + smuggled.size()), smuggled),
+        fmt::format("POST /v1/one HTTP/1.1\r\nContent-Length: 2x\r\n\r\n{{}}{}", smuggled),
+        "POST /v1/one HTTP/1.1\r\n\r\n" + smuggled,
+        carrying("POST /v1/one HTTP/1.1\r\nTransfer-Encoding : chunked\r\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nTransfer-Encoding: chunked\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nAccept: */*\r\n Transfer-Encoding: chunked\r\n"),
+    };
+    for (const std::string& request : cases) {
+        const std::string answer = Exchange(server, request);
+        EXPECT_EQ(AnswerCount(answer), 1) << request.substr(0, 80) << "\n" << answer;
+        EXPECT_THAT(answer, testing::Not(HasSubstr("smuggled"))) << request.substr(0, 80);
+        EXPECT_THAT(answer, testing::Not(StartsWith("HTTP/1.1 200"))) << request.substr(0, 80);
+    }
+    EXPECT_EQ(AnswerCount(Exchange(server, PostOf("/v1/one", "", std::string(kMaxRequestBytes + 1, ' ')) + smuggled)),
+              2)
+        << "a body too large is read to its end, and what follows it is a request";
+}
+
 TEST(HttpServer, DropsTheOldestIdleConnectionsToServeAPlayer) {
     const HttpServer server({.address = kAnyPort, .maxConnections = 50}, Echo);
     std::vector<Descriptor> idle;
