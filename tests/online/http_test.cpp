@@ -1,12 +1,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "online/descriptor.h"
 #include "online/harness/caller.h"
@@ -246,6 +248,40 @@ TEST(Server, KeepsEveryAnsweredWriteWhenItIsKilled) {
     const int kept = Caller(Caller::To(server.Url()), "ann").Gems() - 100;
     EXPECT_GE(kept, answered);
     EXPECT_LE(kept, answered + kWriters);
+    EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
+}
+
+/// Lets the process map only so much more private memory than it has now.
+void AllowMoreMemory(pid_t process, std::optional<std::size_t> bytes) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::size_t kibibytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmData:")) kibibytes = std::stoull(line.substr(7));
+    }
+    ASSERT_GT(kibibytes, 0U);
+    const rlim_t limit = bytes ? kibibytes * 1024 + *bytes : RLIM_INFINITY;
+    const rlimit allowed{limit, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(process, RLIMIT_DATA, &allowed, nullptr), 0);
+}
+
+TEST(Server, AnswersAnErrorWhenAPasswordCannotHaveItsMemory) {
+    const TemporaryFolder folder;
+    // The sanitizers' allocator would otherwise end the process rather than fail an allocation, as the system's does.
+    ::setenv("ASAN_OPTIONS", "allocator_may_return_null=1", 1);
+    test::ServerProcess server(folder.Path());
+    ::unsetenv("ASAN_OPTIONS");
+    const Caller ann(Caller::To(server.Url()), "ann");
+    const std::string login = Encode(LoginPassword{"nobody", "open sesame"});
+
+    // Room for a thread or two, but not for the 64 MiB of a hash.
+    AllowMoreMemory(server.Process(), std::size_t{40} << 20);
+    const Response starved = ann.Send("login-password", login);
+    EXPECT_EQ(starved.status, Status::InternalError);
+    EXPECT_THAT(starved.body, HasSubstr("out of memory"));
+    EXPECT_EQ(ann.Try(GetInventory{}), Status::Ok);
+
+    AllowMoreMemory(server.Process(), std::nullopt);
+    EXPECT_EQ(ann.Send("login-password", login).status, Status::Unauthorized) << "and it hashes again";
     EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
 }
 
