@@ -280,7 +280,7 @@ TEST_F(Backend, SlowsDownWrongPasswordsFromTheirAddressOnly) {
     EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
 }
 
-TEST_F(Backend, CountsAWrongPasswordOnlyWhenOneWasChecked) {
+TEST_F(Backend, CountsAWrongPasswordFromWhenItsCheckIsAdmitted) {
     ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
     const Caller stranger = Join("stranger's device", "203.0.113.9");
     const LoginPassword wrong{"ann", "open barley"};
@@ -318,6 +318,53 @@ TEST_F(Backend, UserNamesAreOneWhateverTheirCaseOrCompositionAndShowAllTheyHold)
     for (const std::string invisible : {"ab\u200Bcde", "ab\u2060cde", "ab\u00ADcde", "\u3164xyz"}) {
         EXPECT_EQ(ann.Try(AddUsernamePassword{invisible, "open sesame", "a@b.c"}), Status::BadRequest) << invisible;
     }
+}
+
+TEST_F(Backend, UserNamesThatLookAlikeAreOneAndNoneBeginsOrEndsWithABlank) {
+    for (int owner = 0; const char* name : {"abcd", "zed", "paypal"}) {
+        Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner))
+            .Call(AddUsernamePassword{name, "open sesame", "o@example.org"});
+        ++owner;
+    }
+    const std::pair<std::string, Status> tries[] = {
+        {"p\u0430ypal", Status::Conflict},  {"PAYPA1", Status::Conflict},      {"z\u0435d", Status::Conflict},
+        {"abcd ", Status::BadRequest},      {" abcd", Status::BadRequest},     {"abcd\u00A0", Status::BadRequest},
+        {"abcd\u3000", Status::BadRequest}, {"zed\u2800", Status::BadRequest}, {"z\u2800ed", Status::BadRequest},
+    };
+    for (const auto& [name, status] : tries) {
+        EXPECT_EQ(ann.Try(AddUsernamePassword{name, "whatever", "a@b.c"}), status) << name;
+    }
+    EXPECT_EQ(ann.Try(LoginPassword{"p\u0430ypal", "open sesame"}), Status::Unauthorized) << "a look-alike is no key";
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"ab cd", "whatever", "a@b.c"}), Status::Ok) << "a blank within shows";
+}
+
+TEST_F(Backend, UserNamesThatLookAlikeKeptBeforeBothLogInAndHoldTheirLookAlikes) {
+    const std::vector<std::string> keptAs{"paypal", "p\u0430ypal"};
+    std::vector<Caller> owners;
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
+        owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
+    }
+    {
+        Store store(folder.Path());
+        store.Transact([&] {
+            for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+                store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner],
+                          fmt::format("name {}", owner));
+            }
+            store.RunScript(
+                "DROP INDEX credentials_by_skeleton; ALTER TABLE credentials DROP COLUMN skeleton; "
+                "PRAGMA user_version = 4");
+        });
+    }
+    const Store upgraded(folder.Path());
+
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner], "open sesame"}).playerId,
+                  owners[owner].session.playerId)
+            << keptAs[owner];
+    }
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"p\u0430yp\u0430l", "whatever", "a@b.c"}), Status::Conflict);
 }
 
 TEST_F(Backend, UserNamesKeptBeforeTheyWereKeysStillLogIn) {
