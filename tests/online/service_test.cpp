@@ -38,6 +38,27 @@ protected:
                 std::move(address)};
     }
 
+    /// The owners of accounts whose names the store keeps as these, as one of before would; `before` makes it that.
+    std::vector<Caller> OwnersOfNamesKeptAs(const std::vector<std::string>& names, Sql before) {
+        std::vector<Caller> owners;
+        for (int owner = 0; owner < std::ssize(names); ++owner) {
+            owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
+            owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
+        }
+        {
+            Store store(folder.Path());
+            store.Transact([&] {
+                for (int owner = 0; owner < std::ssize(names); ++owner) {
+                    store.Run("UPDATE credentials SET username = ? WHERE username = ?", names[owner],
+                              fmt::format("name {}", owner));
+                }
+                store.RunScript(before);
+            });
+        }
+        const Store upgraded(folder.Path());
+        return owners;
+    }
+
     TemporaryFolder folder;
     std::chrono::system_clock::time_point now{1000h};
     Service service{folder.Path(), {"GM", 100, "Medal", FindItem}, [this] { return now; }};
@@ -340,25 +361,10 @@ TEST_F(Backend, UserNamesThatLookAlikeAreOneAndNoneBeginsOrEndsWithABlank) {
 
 TEST_F(Backend, UserNamesThatLookAlikeKeptBeforeBothLogInAndHoldTheirLookAlikes) {
     const std::vector<std::string> keptAs{"paypal", "p\u0430ypal"};
-    std::vector<Caller> owners;
-    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
-        owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
-        owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
-    }
-    {
-        Store store(folder.Path());
-        store.Transact([&] {
-            for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
-                store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner],
-                          fmt::format("name {}", owner));
-            }
-            store.RunScript(
-                "DROP INDEX credentials_by_skeleton; ALTER TABLE credentials DROP COLUMN skeleton; "
-                "PRAGMA user_version = 4");
-        });
-    }
-    const Store upgraded(folder.Path());
-
+    const std::vector<Caller> owners =
+        OwnersOfNamesKeptAs(keptAs,
+                            "DROP INDEX credentials_by_skeleton; ALTER TABLE credentials DROP COLUMN skeleton; "
+                            "PRAGMA user_version = 4");
     for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
         EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner], "open sesame"}).playerId,
                   owners[owner].session.playerId)
@@ -370,22 +376,9 @@ TEST_F(Backend, UserNamesThatLookAlikeKeptBeforeBothLogInAndHoldTheirLookAlikes)
 TEST_F(Backend, UserNamesKeptBeforeTheyWereKeysStillLogIn) {
     const std::vector<std::pair<std::string, std::string>> keptAs{
         {"Straße", "straße"}, {"strasse", "strasse"}, {"\u00C9vi", "e\u0301vi"}, {"Ünal", "Ünal"}};
-    std::vector<Caller> owners;
-    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
-        owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
-        owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
-    }
-    {
-        Store store(folder.Path());
-        store.Transact([&] {
-            for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
-                store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner].second,
-                          fmt::format("name {}", owner));
-            }
-            store.RunScript("DROP TABLE devices; PRAGMA user_version = 2");
-        });
-    }
-    const Store upgraded(folder.Path());
+    std::vector<std::string> stored;
+    for (const auto& [name, storedAs] : keptAs) stored.push_back(storedAs);
+    const std::vector<Caller> owners = OwnersOfNamesKeptAs(stored, "DROP TABLE devices; PRAGMA user_version = 2");
 
     for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
         EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner].first, "open sesame"}).playerId,
