@@ -39,8 +39,8 @@ void DropUnusedFeatures(httplib::Request& request) {
 }
 
 /// Whether the library reads this request's body to its end, so that what follows it begins the next request. It reads
-/// one only for a POST, by its Content-Length. Any other framing a proxy before the server might read otherwise, and
-/// the rest of the body would be answered as a request of its own.
+/// one only for a POST, by its Content-Length. A body framed in any other way a proxy before the server might read
+/// otherwise, and what the library left of it would be answered as a request of its own.
 bool IsWhole(const httplib::Request& request) {
     if (request.method != "POST" || request.has_header("Transfer-Encoding") ||
         request.get_header_value_count("Content-Length") != 1) {
