@@ -1,12 +1,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "base/files.h"
 #include "online/descriptor.h"
@@ -82,6 +84,54 @@ TEST(HttpServer, RefusesWhatItCannotCarryWithAnErrorInJson) {
     for (const auto& [request, status] : cases) {
         EXPECT_THAT(Exchange(server, request), AllOf(StartsWith(status), HasSubstr(R"({"error":")")));
     }
+}
+
+/// How many answers begin in these bytes.
+std::ptrdiff_t AnswerCount(std::string_view answers) {
+    std::ptrdiff_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 "); at != std::string_view::npos;
+         at = answers.find("HTTP/1.1 ", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(HttpServer, HangsUpAfterARequestWhoseBodyItWouldNotReadWhole) {
+    const HttpServer server({kAnyPort}, Echo);
+    const std::string smuggled = PostOf("/v1/smuggled", "", "{}");
+    const auto sized = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
+    const auto carrying = [&](std::string_view head) {
+        return fmt::format("{}{}\r\n{}", head, sized(smuggled.size()), smuggled);
+    };
+    const std::string chunked =
+        fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", smuggled.size(), smuggled);
+
+    const std::string cases[] = {
+        carrying("GET /v1/one HTTP/1.1\r\n"),
+        carrying("OPTIONS /v1/one HTTP/1.1\r\n"),
+        carrying("BREW /v1/one HTTP/1.1\r\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nno colon\r\n"),
+        carrying(fmt::format("POST /v1/{} HTTP/1.1\r\n", std::string(9000, 'a'))),
+        "GET /v1/one HTTP/1.1\r\n" + chunked,
+        "POST /v1/one HTTP/1.1\r\n" + chunked,
+        // A proxy before the server could go by either header, and take the rest for a request of its own.
+        fmt::format("POST /v1/one HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n{}",
+                    sized(5 + smuggled.size()), smuggled),
+        fmt::format("POST /v1/one HTTP/1.1\r\n{}{}\r\n{{}}{}", sized(2), sized(2 + smuggled.size()), smuggled),
+        fmt::format("POST /v1/one HTTP/1.1\r\nContent-Length: 2x\r\n\r\n{{}}{}", smuggled),
+        "POST /v1/one HTTP/1.1\r\n\r\n" + smuggled,
+        carrying("POST /v1/one HTTP/1.1\r\nTransfer-Encoding : chunked\r\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nTransfer-Encoding: chunked\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nAccept: */*\r\n Transfer-Encoding: chunked\r\n"),
+    };
+    for (const std::string& request : cases) {
+        const std::string answer = Exchange(server, request);
+        EXPECT_EQ(AnswerCount(answer), 1) << request.substr(0, 80) << "\n" << answer;
+        EXPECT_THAT(answer, testing::Not(HasSubstr("smuggled"))) << request.substr(0, 80);
+        EXPECT_THAT(answer, testing::Not(StartsWith("HTTP/1.1 200"))) << request.substr(0, 80);
+    }
+    EXPECT_EQ(AnswerCount(Exchange(server, PostOf("/v1/one", "", std::string(kMaxRequestBytes + 1, ' ')) + smuggled)),
+              2)
+        << "a body too large is read to its end, and what follows it is a request";
 }
 
 TEST(HttpServer, DropsTheOldestIdleConnectionsToServeAPlayer) {
@@ -262,6 +312,40 @@ TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTh
     EXPECT_EQ(send(UpdateUserData{"Grade", "5"}), Status::InternalError);
     EXPECT_EQ(send(GetUserData{}), Status::Ok) << "it reads on";
     EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr("damaged"));
+}
+
+/// Lets the process map only so much more private memory than it has now.
+void AllowMoreMemory(pid_t process, std::optional<std::size_t> bytes) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::size_t kibibytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmData:")) kibibytes = std::stoull(line.substr(7));
+    }
+    ASSERT_GT(kibibytes, 0U);
+    const rlim_t limit = bytes ? kibibytes * 1024 + *bytes : RLIM_INFINITY;
+    const rlimit allowed{limit, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(process, RLIMIT_DATA, &allowed, nullptr), 0);
+}
+
+TEST(Server, AnswersAnErrorWhenAPasswordCannotHaveItsMemory) {
+    const TemporaryFolder folder;
+    // The sanitizers' allocator would otherwise end the process rather than fail an allocation, as the system's does.
+    ::setenv("ASAN_OPTIONS", "allocator_may_return_null=1", 1);
+    test::ServerProcess server(folder.Path());
+    ::unsetenv("ASAN_OPTIONS");
+    const Caller ann(Caller::To(server.Url()), "ann");
+    const std::string login = Encode(LoginPassword{"nobody", "open sesame"});
+
+    // Room for a thread or two, but not for the 64 MiB of a hash.
+    AllowMoreMemory(server.Process(), std::size_t{40} << 20);
+    const Response starved = ann.Send("login-password", login);
+    EXPECT_EQ(starved.status, Status::InternalError);
+    EXPECT_THAT(starved.body, HasSubstr("out of memory"));
+    EXPECT_EQ(ann.Try(GetInventory{}), Status::Ok);
+
+    AllowMoreMemory(server.Process(), std::nullopt);
+    EXPECT_EQ(ann.Send("login-password", login).status, Status::Unauthorized) << "and it hashes again";
+    EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
 }
 
 }  // namespace
