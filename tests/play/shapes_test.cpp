@@ -1,9 +1,13 @@
+#include <tuple>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include "core/settings/game_constant.h"
 #include "core/settings/names.h"
+#include "core/tables/economy_rows.h"
 #include "data/model/game_data.h"
+#include "data/rules/game_request.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
@@ -33,16 +37,26 @@ protected:
 
     std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
 
-    /// Every corner of the window shows something other than the black of the bars.
+    /// Along each of the window's edges, from corner to corner, something other than the black of the bars shows.
     void ExpectFilled(const std::string& picture) {
         const engine::Picture seen = game->Look();
         ASSERT_EQ((Vec2{static_cast<float>(seen.width), static_cast<float>(seen.height)}), GetParam());
-        for (const int y : {0, seen.height - 1}) {
-            for (const int x : {0, seen.width - 1}) {
-                const auto& [r, g, b, a] = seen.pixels[static_cast<std::size_t>(y) * seen.width + x];
-                EXPECT_GT(r + g + b, 24) << picture << " is black at (" << x << ", " << y << ")";
-            }
-        }
+        const int w = seen.width - 1, h = seen.height - 1;
+        const auto black = [&](int x, int y) {
+            const auto& [r, g, b, a] = seen.pixels[static_cast<std::size_t>(y) * seen.width + x];
+            return r + g + b <= 24;
+        };
+        constexpr int kSteps = 8;
+        const auto darkAlong = [&](auto point) {
+            int dark = 0;
+            for (int i = 0; i <= kSteps; ++i) dark += std::apply(black, point(i));
+            return dark;
+        };
+        const std::string what = Shape() + ": " + picture + " is black along its ";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(w * i / kSteps, 0); }), 0) << what << "top";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(w * i / kSteps, h); }), 0) << what << "bottom";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(0, h * i / kSteps); }), 0) << what << "left";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(w, h * i / kSteps); }), 0) << what << "right";
         game->Screenshot(picture + "-" + Shape());
     }
 
@@ -157,6 +171,19 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GameModesPanel")).min.y, screen.min.y);
     ExpectTheHallBesideTheBoard();
+
+    TheProfile().AddBox({.Index = 0, .Entry = BoxEntry::Small, .Level = 1});
+    GameRequest::UnlockBox(0);
+    Post(NotificationName::NotifyRefreshBoxs);
+    game->Tap("Slot0/Box");
+    game->Wait(0.4f);
+    game->Tap("VideoButton");
+    game->Wait(1.6f);
+    ExpectFilled("video");
+    game->Tap("SkipButton");
+    game->Wait(0.4f);
+    game->Tap("CloseButton");
+    game->Wait(0.4f);
 
     game->Tap("ClickTip");
     const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
