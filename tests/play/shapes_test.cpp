@@ -170,6 +170,8 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     const Rect screen = engine::Screen::Bounds();
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GameModesPanel")).min.y, screen.min.y);
+    const float between = Seen("GameModesPanel/Match").min.x - Seen("GameModesPanel/Ladder").max.x;
+    EXPECT_TRUE(0 < between && between <= 24) << Shape() << ": " << between << " between Ladder and Match";
     ExpectTheHallBesideTheBoard();
 
     TheProfile().AddBox({.Index = 0, .Entry = BoxEntry::Small, .Level = 1});
