@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
 #include "front/home/tutorial_page.h"
+#include "front/home/unit_statue.h"
 #include "play/fixture/play_test.h"
 #include "screen/framework/mono_popup_root.h"
 
@@ -85,6 +86,27 @@ protected:
                 EXPECT_FALSE(Overlap(urn, board)) << what;
                 EXPECT_TRUE(board.min.y <= urn.min.y && urn.max.y <= board.max.y) << what;
             }
+    }
+
+    /// A belt that does not run from edge to edge of the screen ends in its frame, and shows its statues' badges whole
+    /// up to it.
+    void ExpectTheBeltFramed() {
+        const Rect belt = Seen("StatueBeltPanel"), screen = engine::Screen::Bounds();
+        if (belt.min.x <= screen.min.x && belt.max.x >= screen.max.x) return;
+        ASSERT_TRUE(game->Sees("StatueBeltPanel/End")) << Shape() << ": the belt " << Show(belt) << " has no end";
+        const Rect end = Seen("StatueBeltPanel/End");
+        EXPECT_TRUE(screen.Intersection(end) == end) << Shape() << ": the belt's end " << Show(end);
+        const Rect viewport = Seen("StatueBeltPanel/Shelf/Viewport");
+        int badges = 0;
+        for (UnitStatue* statue : game->Get("StatueBeltPanel").FindAll<UnitStatue>()) {
+            Node& brand = statue->Object().Get<Node>("Body/Brand");
+            if (!brand.IsActive() || !Overlap(OnScreen(brand), viewport)) continue;
+            ++badges;
+            const Rect seen = OnScreen(brand);
+            EXPECT_TRUE(viewport.Intersection(seen) == seen && !Overlap(seen, end))
+                << Shape() << ": a badge " << Show(seen) << " is cut by " << Show(viewport) << " or " << Show(end);
+        }
+        EXPECT_GE(badges, 4) << Shape();
     }
 
     /// Where a thing shows on the screen.
@@ -190,6 +212,7 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->Tap("ClickTip");
     const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
     ReadTutorial("tutorial-formation", editor, editor);
+    ExpectTheBeltFramed();
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);
     game->Tap("GoBackPanel/Back");

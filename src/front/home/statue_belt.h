@@ -37,9 +37,12 @@ public:
     void Rewind() { _scrollView->Rewind(); }
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFixedStep() override;
+    /// Fits the belt to the screen's width.
+    void OnLayout() override;
     void Filter(int index);
     void Fill(UnitStatue& statue, const CardPtr& card) const;
     std::vector<UnitStatue*> StatuesInSight() const;
@@ -47,6 +50,8 @@ private:
 
     engine::Ref<engine::ScrollView> _scrollView;
     engine::Ref<VirtualList> _list;
+    /// The frame at the end of a belt that does not run to the screen's edge.
+    engine::Ref<engine::Node> _end;
     std::vector<engine::Ref<engine::Toggle>> _toggles;
     /// They sparkle round the selected statue.
     std::vector<engine::Ref<SpriteParticleSystem>> _emitters;
@@ -55,6 +60,9 @@ private:
     /// Empty for every cost.
     std::optional<int> _currentCost;
     std::optional<int> _selectedID;
+    /// Its own on the safe screen, and that of the screen when it was last fitted to it.
+    float _safeWidth = 0;
+    float _screenWidth = 0;
 };
 
 }  // namespace plinth
