@@ -32,16 +32,22 @@ bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty()
 
 std::string Show(const Rect& r) { return fmt::format("({}, {})-({}, {})", r.min.x, r.min.y, r.max.x, r.max.y); }
 
-class Shapes : public PlayTest, public testing::WithParamInterface<Vec2> {
-protected:
-    void SetUp() override { window = GetParam(); }
+/// In each shape and each language.
+class Shapes : public PlayTest, public testing::WithParamInterface<std::tuple<Vec2, kLanguage>> {
+public:
+    static std::string Name(Vec2 shape, kLanguage language) {
+        return fmt::format("{}x{}{}", shape.x, shape.y, language == kLanguage::Chinese ? "_zh" : "");
+    }
 
-    std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+protected:
+    void SetUp() override { window = std::get<Vec2>(GetParam()); }
+
+    std::string Shape() const { return std::apply(Name, GetParam()); }
 
     /// Along each of the window's edges, from corner to corner, something other than the black of the bars shows.
     void ExpectFilled(const std::string& picture) {
         const engine::Picture seen = game->Look();
-        ASSERT_EQ((Vec2{static_cast<float>(seen.width), static_cast<float>(seen.height)}), GetParam());
+        ASSERT_EQ((Vec2{static_cast<float>(seen.width), static_cast<float>(seen.height)}), window);
         const int w = seen.width - 1, h = seen.height - 1;
         const auto black = [&](int x, int y) {
             const auto& [r, g, b, a] = seen.pixels[static_cast<std::size_t>(y) * seen.width + x];
@@ -150,7 +156,8 @@ protected:
             game->Wait(1.5f);
             Node* bubble = nullptr;
             for (Node* each : page.Children())
-                if (each->IsActive() && std::ranges::find(shown, each) == shown.end()) bubble = each;
+                if (each->IsActive() && each->Find("Tail") && std::ranges::find(shown, each) == shown.end())
+                    bubble = each;
             ASSERT_NE(bubble, nullptr) << Shape() << " at " << step;
             ExpectPointing(*bubble, targets[step]);
             shown.push_back(bubble);
@@ -176,16 +183,19 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, Shapes, testing::ValuesIn(kWindows),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+INSTANTIATE_TEST_SUITE_P(, Shapes,
+                         testing::Combine(testing::ValuesIn(kWindows),
+                                          testing::Values(kLanguage::English, kLanguage::Chinese)),
+                         [](const auto& each) { return std::apply(Shapes::Name, each.param); });
 
 TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
-    Launch();
+    Launch(std::get<kLanguage>(GetParam()));
     const Rect board = Seen("TheChessboard/Base");
-    ReadTutorial("tutorial-home",
-                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"},
-                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder",
-                  "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
+    // "Tap a box": the boxes' bubble points at one, and leaves all four in sight.
+    ReadTutorial(
+        "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "Slot1", "GameModesPanel/Ladder"},
+        {"TheChessboard/Base", "GameModesPanel/Match", "Slot0", "Slot1", "Slot2", "Slot3", "RewardsPanel/Track",
+         "GameModesPanel/Ladder", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
     game->Wait(1);
     EXPECT_EQ(Show(Seen("TheChessboard/Base")), Show(board)) << Shape() << ": the board is not back in its place";
     ExpectFilled("home");
@@ -210,7 +220,8 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->Wait(0.4f);
 
     game->Tap("ClickTip");
-    const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
+    // The résumé's bubble explains the whole panel, its words as well as its picture.
+    const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel"};
     ReadTutorial("tutorial-formation", editor, editor);
     ExpectTheBeltFramed();
     ExpectFilled("formation");

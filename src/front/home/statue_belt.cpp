@@ -8,6 +8,7 @@
 #include "data/model/game_data.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
+#include "engine/tween/animate.h"
 #include "front/home/emitters.h"
 #include "screen/framework/screen_utils.h"
 
@@ -16,6 +17,8 @@ namespace plinth {
 using namespace engine;
 
 constexpr float kCloseUpSeconds = 0.25f;
+/// As long as the board takes to make room.
+constexpr float kLoweringSeconds = 0.5f;
 /// Kept free at each side of a belt that does not run to the screen's edges.
 constexpr float kScreenMargin = 16;
 
@@ -103,7 +106,22 @@ void StatueBelt::OnFixedStep() {
     }
 }
 
-void StatueBelt::OnCreated() { _safeWidth = Object().size.x; }
+void StatueBelt::OnCreated() {
+    _safeWidth = Object().size.x;
+    _restY = Object().position.y;
+}
+
+void StatueBelt::KeepBelow(std::optional<float> screenY) {
+    Node& belt = Object();
+    float to = _restY;
+    if (screenY) {
+        const Affine toParent = belt.Parent()->ToWorld().Inverse();
+        const float restTop = toParent(MonoUtils::RectangleOnScreen(belt)).max.y - (belt.position.y - _restY);
+        to -= std::max(restTop - toParent(Vec2{0, *screenY}).y, 0.f);
+    }
+    _lowering.Cancel();
+    _lowering = Animate::MoveY(belt, to, kLoweringSeconds, Ease::OutExpo);
+}
 
 void StatueBelt::OnLayout() {
     // The safe screen's belt runs from edge to edge. A wider screen gives it as many more whole statues as fit within
@@ -111,10 +129,9 @@ void StatueBelt::OnLayout() {
     const float screen = Screen::Size().x;
     if (std::exchange(_screenWidth, screen) == screen) return;
     Node& belt = Object();
-    const auto seen = [](const Node& node) { return node.ToWorld()(node.Bounds()); };
-    const Rect panel = seen(belt);
-    const float lead = seen(_scrollView->Viewport()).min.x - panel.min.x;
-    const float tail = panel.max.x - seen(*_end).min.x;
+    const Rect panel = MonoUtils::RectangleOnScreen(belt);
+    const float lead = MonoUtils::RectangleOnScreen(_scrollView->Viewport()).min.x - panel.min.x;
+    const float tail = panel.max.x - MonoUtils::RectangleOnScreen(*_end).min.x;
     const float slot = _list->ItemLength();
     const float width = lead + std::floor((screen - 2 * kScreenMargin - lead - tail) / slot) * slot + tail;
     const bool longer = width > _safeWidth;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "front/home/unit_statue.h"
@@ -35,6 +36,8 @@ public:
     bool LockScroll() const { return _list->IsClosingUp(); }
     void AllowScrolling(bool allowed) { _scrollView->horizontal = allowed; }
     void Rewind() { _scrollView->Rewind(); }
+    /// Eases down as far as it must to keep below that height of the screen, or back to its place.
+    void KeepBelow(std::optional<float> screenY);
 
 private:
     void OnCreated() override;
@@ -63,6 +66,9 @@ private:
     /// Its own on the safe screen, and that of the screen when it was last fitted to it.
     float _safeWidth = 0;
     float _screenWidth = 0;
+    /// Its height in its parent when it is where the scene puts it.
+    float _restY = 0;
+    engine::Tween _lowering;
 };
 
 }  // namespace plinth
