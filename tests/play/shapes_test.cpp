@@ -223,9 +223,18 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     // The résumé's bubble explains the whole panel, its words as well as its picture.
     const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel"};
     ReadTutorial("tutorial-formation", editor, editor);
+    game->Wait(1);
     ExpectTheBeltFramed();
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);
+    // The belt and the board are back where the editor shows them without the tutorial.
+    const auto editorParts = [&] { return Show(Seen("StatueBeltPanel")) + Show(Seen("TheChessboard/Base")); };
+    const std::string afterTutorial = editorParts();
+    game->Tap("GoBackPanel/Back");
+    game->Wait(1);
+    game->Tap("ClickTip");
+    game->Wait(1);
+    EXPECT_EQ(afterTutorial, editorParts()) << Shape() << ": the tutorial left the editor changed";
     game->Tap("GoBackPanel/Back");
     game->Wait(1);
 
