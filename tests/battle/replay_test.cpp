@@ -92,6 +92,17 @@ TEST_F(FightCommand, PrintsTheTraceOrJustTheEndOfEachRepeat) {
     EXPECT_EQ(Run("tables", CodeOf(InFront(1002))), "7200 end red\n");
 }
 
+TEST_F(FightCommand, FightsAFormationThatCostsMoreThanAPlayersDeckHolds) {
+    const Bytes dear = WriteRoster({Fighter().Walking("Fast").Cost(13), Fighter().Harmless()});
+    WriteFile(folder.Path() / "dear", dear);
+    LoadRoster(dear);
+    const std::string code = CodeOf(InFront(1001));
+    Agent player;
+    ASSERT_FALSE(GameHelper::Base64ToDeck(code, player.TheDeck, player.Cards)) << "no player could field it";
+
+    EXPECT_THAT(Run("dear", code), testing::EndsWith(" end blue\n"));
+}
+
 TEST_F(FightCommand, FailsOnWhatItCannotRead) {
     const std::string code = CodeOf(InFront(1001));
     EXPECT_THAT(Run("missing", code), testing::MatchesRegex(".*missing.*failed"));

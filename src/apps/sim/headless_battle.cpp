@@ -22,7 +22,8 @@ void LoadTables(const std::string& path) {
 
 Agent AgentFromShareCode(std::string_view code) {
     Agent agent;
-    if (!GameHelper::Base64ToDeck(code, agent.TheDeck, agent.Cards)) {
+    // A formation written to try a battle, on tables of its own, may cost more than a player's deck holds.
+    if (!GameHelper::Base64ToDeck(code, agent.TheDeck, agent.Cards, GameHelper::EnergyLimit::None)) {
         throw std::runtime_error(fmt::format("\"{}\" is not a share code.", code));
     }
     return agent;

@@ -46,13 +46,14 @@ Card ReadCard(ByteReader& in, int id) {
     return card;
 }
 
-void ReadPieces(ByteReader in, Deck& deck, std::vector<Card>& cards) {
+void ReadPieces(ByteReader in, Deck& deck, std::vector<Card>& cards, EnergyLimit limit) {
     FormationGrid::Cells taken = FormationGrid::NexusCells();
     int cost = 0;
     for (int id = -1; !in.AtEnd(); --id) {
         Card card = ReadCard(in, id);
         cost += card.Row().Cost;
-        if (cost > deck.Capacity) throw DataError("The formation costs more energy than it holds.");
+        if (limit == EnergyLimit::Deck && cost > deck.Capacity)
+            throw DataError("The formation costs more energy than it holds.");
         const int side = cards.emplace_back(std::move(card)).Row().Square;
         const int cell = in.ReadByte();
         const auto footprint = FormationGrid::Footprint(cell, side);
@@ -76,14 +77,14 @@ std::string DeckToBase64(const Deck& deck, std::span<const Card> cards) {
     return Base64::Encode(ZlibAdapter::Compress(out.View()));
 }
 
-bool Base64ToDeck(std::string_view code, Deck& deck, std::vector<Card>& cards) {
+bool Base64ToDeck(std::string_view code, Deck& deck, std::vector<Card>& cards, EnergyLimit limit) {
     try {
         ExpectSome(code.size(), "base64");
         const Bytes stream = Base64::Decode(code);
         ExpectSome(stream.size(), "bs");
         const Bytes pieces = ZlibAdapter::Uncompress(stream);
         ExpectSome(pieces.size(), "uncompress");
-        ReadPieces(ByteReader(pieces), deck, cards);
+        ReadPieces(ByteReader(pieces), deck, cards, limit);
         return true;
     } catch (const DataError& error) {
         Log::Info("Base64ToDeck {}", error.what());
