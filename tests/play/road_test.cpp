@@ -418,7 +418,7 @@ TEST_F(RoadTest, AViewMixesItsTintsAndForgetsThemAndItsHealthInThePool) {
     EXPECT_EQ(view.TheBlendColor().Mix(), engine::kWhite);
 }
 
-TEST_F(RoadTest, AnOpponentsNameIsOnlyText) {
+TEST_P(RoadInEachLanguage, AnOpponentsNameIsOnlyTextAndCutShortWhenLong) {
     const std::string name = "<color=#ff0000>{0} the Very Long-Winded Conqueror</color>";
     Agent opponent = RedParade();
     opponent.UserName = name;
@@ -426,9 +426,12 @@ TEST_F(RoadTest, AnOpponentsNameIsOnlyText) {
     Post(NotificationName::NotifySceneLoad, SceneName::Road);
     AwaitPrompt();
 
-    const auto& text = game->Get<engine::Text>("RedSide/Name");
+    auto& text = game->Get<engine::Text>("RedSide/Name");
     EXPECT_EQ(text.String(), name);
     EXPECT_FALSE(text.tags);
+    // Too long to be shrunk into its plate and still be read, so it is cut short.
+    EXPECT_GE(text.Layout().size, 28);
+    EXPECT_EQ(text.Layout().letters.back().character, U'\u2026');
     Screenshot("long-name");
 }
 
