@@ -80,6 +80,14 @@ protected:
         std::erase_if(found, [](const T* component) { return !component->IsRunning(); });
         return found;
     }
+
+    /// Whether a health bar is up over a unit that has no health left.
+    bool ShowsAnEmptyBar() {
+        return std::ranges::any_of(Showing<HudUnitBar>(), [](HudUnitBar* bar) {
+            const auto& health = bar->Object().template Get<engine::Image>("HealthBar");
+            return health.Object().IsShown() && health.fill == 0;
+        });
+    }
 };
 
 using RoadTest = OnTheRoad<MenuTest>;
@@ -254,7 +262,7 @@ TEST_F(RoadTest, TheQuestionGoesOnceTheMatchIsDecided) {
     EXPECT_EQ(TheProfile().WinStreak, 3);
 }
 
-TEST_F(RoadTest, ALadderDuelPassesAGate) {
+TEST_P(RoadInEachLanguage, ALadderDuelPassesAGate) {
     OpenLadderOfThreeKeepers();
     game->Tap("Keeper1");
     game->Tap("SoloButton");
@@ -265,6 +273,8 @@ TEST_F(RoadTest, ALadderDuelPassesAGate) {
     Decide(kAlliance::Blue);
     game->Wait(0.8f);
     EXPECT_TRUE(game->Sees("BigStar"));
+    // What is left of the keeper's nexus has no health to show.
+    EXPECT_FALSE(ShowsAnEmptyBar());
     Screenshot("duel-star");
     AwaitResult();
     EXPECT_FALSE(game->Sees("ReportArea"));
