@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
-find_package(ICU REQUIRED COMPONENTS uc)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(nlohmann_json REQUIRED)
 find_package(PNG REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -6,8 +6,10 @@
 #include <random>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -399,6 +401,46 @@ void Writes(benchmark::State& state) {
     state.SetLabel(fmt::format("target: 3,500 a second or more and none lost, from {} clients", kClients));
 }
 BENCHMARK(Writes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Drops the folder's files from the system's cache, so that whatever reads them next reads them from the disk.
+void DropFromCache(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const Descriptor file(::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC));
+        ::posix_fadvise(file.Number(), 0, 0, POSIX_FADV_DONTNEED);
+    }
+}
+
+/// Seconds from starting a server on the folder, its files read from the disk, to its listening: the median of five.
+double ColdStart(const std::filesystem::path& folder) {
+    std::vector<double> seconds;
+    for (int start = 0; start < 5; ++start) {
+        DropFromCache(folder);
+        const Clock::time_point begun = Clock::now();
+        const test::ServerProcess server(folder);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - begun).count());
+    }
+    return Median(seconds);
+}
+
+/// A start on a copy of the million players' store, beside one on an empty store.
+void Start(benchmark::State& state) {
+    const TemporaryFolder empty;
+    const TemporaryFolder copy;
+    SQLite::Database(TheServers().folder.Path() / "backend.sqlite", SQLite::OPEN_READONLY)
+        .exec(fmt::format("VACUUM INTO '{}'", (copy.Path() / "backend.sqlite").string()));
+    for (const TemporaryFolder* folder : {&empty, &copy}) const test::ServerProcess first(folder->Path());
+    for ([[maybe_unused]] auto pass : state) {
+        const double emptySeconds = ColdStart(empty.Path());
+        const double storeSeconds = ColdStart(copy.Path());
+        state.counters["store_MB"] =
+            static_cast<double>(std::filesystem::file_size(copy.Path() / "backend.sqlite")) / 1e6;
+        state.counters["empty_s"] = emptySeconds;
+        state.counters["store_s"] = storeSeconds;
+        state.counters["ratio"] = storeSeconds / emptySeconds;
+    }
+    state.SetLabel("target: within three times an empty store's, or 0.3 s more");
+}
+BENCHMARK(Start)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// From connecting to the last row read, for the player in the middle of the tie, alone.
 template <class Query>

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -30,12 +31,10 @@ std::string ToHex(ByteView bytes) {
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
-/// The costs of a new hash: two passes over 64 MiB, in one lane.
+/// The costs of a new hash: two passes over 64 MiB, in one lane. No hash of ours ever asked for more, so a stored one
+/// that does is damaged, and is refused before it takes memory that its thread would keep.
 constexpr std::uint32_t kPasses = 2;
 constexpr std::uint32_t kKibibytes = 65536;
-/// More than any hash of ours asks for, so that a damaged one cannot take all the memory.
-constexpr std::uint32_t kMostKibibytes = 1 << 20;
-constexpr std::uint32_t kMostPasses = 64;
 
 thread_local KeptHashingMemory* t_kept = nullptr;
 
@@ -93,7 +92,7 @@ std::optional<StoredHash> Parse(std::string_view text) {
         !TakeNumber(text, ",p=", lanes) || lanes != 1 || !text.starts_with('$')) {
         return std::nullopt;
     }
-    if (stored.kibibytes > kMostKibibytes || stored.passes > kMostPasses) return std::nullopt;
+    if (stored.kibibytes > kKibibytes || stored.passes > kPasses) return std::nullopt;
     text.remove_prefix(1);
     const std::size_t dollar = text.find('$');
     if (dollar == std::string_view::npos) return std::nullopt;
@@ -127,8 +126,7 @@ bool Argon2id(std::string_view password, const StoredHash& costs, ByteView salt,
     context.free_cbk = GiveMemoryBack;
     context.flags = ARGON2_FLAG_CLEAR_PASSWORD;
     const int result = argon2_ctx(&context, Argon2_id);
-    if (result == ARGON2_MEMORY_ALLOCATION_ERROR)
-        throw std::runtime_error("There is not enough memory to hash a password.");
+    if (result == ARGON2_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     return result == ARGON2_OK;
 }
 
@@ -138,11 +136,11 @@ KeptHashingMemory::KeptHashingMemory() : _outer(std::exchange(t_kept, this)) {}
 
 KeptHashingMemory::~KeptHashingMemory() { t_kept = _outer; }
 
-std::uint8_t* KeptHashingMemory::Take(std::size_t bytes) {
+std::uint8_t* KeptHashingMemory::Take(std::size_t bytes) noexcept {
     if (bytes > _bytes) {
         _memory.reset();
-        _memory = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
-        _bytes = bytes;
+        _memory.reset(new (std::nothrow) std::uint8_t[bytes]);
+        _bytes = _memory ? bytes : 0;
     }
     return _memory.get();
 }

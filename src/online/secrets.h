@@ -14,7 +14,8 @@ std::string RandomHex(std::size_t bytes);
 /// A quick one-way hash in hexadecimal, for secrets that are too random to be guessed.
 std::string Digest(std::string_view secret);
 
-/// A salted hash that is slow on purpose, and takes 64 MB. Neither call may be made while others wait on a lock.
+/// A salted hash that is slow on purpose, and takes 64 MB. Neither call may be made while others wait on a lock. Each
+/// throws std::bad_alloc when the memory cannot be had.
 std::string HashPassword(std::string_view password);
 bool PasswordMatches(const std::string& hash, std::string_view password);
 
@@ -28,8 +29,9 @@ public:
     KeptHashingMemory(const KeptHashingMemory&) = delete;
     KeptHashingMemory& operator=(const KeptHashingMemory&) = delete;
 
-    /// At least that many bytes, which stay this one's.
-    std::uint8_t* Take(std::size_t bytes);
+    /// At least that many bytes, which stay this one's; null when the system has not so many. It is called from C,
+    /// which nothing may be thrown through.
+    std::uint8_t* Take(std::size_t bytes) noexcept;
 
 private:
     std::unique_ptr<std::uint8_t[]> _memory;

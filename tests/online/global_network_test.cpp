@@ -1,7 +1,6 @@
 #include "data/online/global_network.h"
 
 #include <mutex>
-#include <random>
 #include <ranges>
 #include <set>
 
@@ -23,8 +22,8 @@
 #include "data/opponents/opponent_bucket.h"
 #include "data/opponents/tournament_data.h"
 #include "data/reset.h"
+#include "online/harness/damage.h"
 #include "online/harness/server_process.h"
-#include "online/service/store.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -337,24 +336,6 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     EXPECT_THAT(log.errors, ElementsAre(StartsWith("Backend: purchase-item: ")));
 }
 
-/// Writes 4 KiB of random bytes over the first page of the table in the folder's store, or over its header.
-void Damage(const std::filesystem::path& folder, std::string_view table) {
-    std::int64_t offset = 0;
-    if (!table.empty()) {
-        online::Store store(folder);
-        store.Read([&] {
-            const std::int64_t page = store.Number("PRAGMA page_size").value();
-            offset =
-                page *
-                (store.Number("SELECT rootpage FROM sqlite_master WHERE name = ?", std::string(table)).value() - 1);
-        });
-    }
-    std::string bytes(AsText(ReadFile(folder / "backend.sqlite")));
-    std::mt19937 random(static_cast<unsigned>(offset));
-    for (std::size_t i = 0; i < 4096; ++i) bytes.at(offset + i) = static_cast<char>(random());
-    WriteFile(folder / "backend.sqlite", AsBytes(bytes));
-}
-
 TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
     // The store inside the game is damaged, in its header or past it, and set aside at the first start; or the device
     // id is lost.
@@ -373,7 +354,7 @@ TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
         const Counts saved{4401, 120, 5, "Ann"};
 
         network.reset();
-        if (GetParam() == Way::Embedded) Damage(folder.Path(), damage);
+        if (GetParam() == Way::Embedded) test::Damage(folder.Path(), damage);
         EXPECT_THAT(Restart(device), Contains(Pair(NotifyGetInventory, true))) << damage;
         if (GetParam() == Way::Embedded) {
             EXPECT_TRUE(std::filesystem::exists(folder.Path() / fmt::format("backend.sqlite.damaged-{}", ++aside)));

@@ -1,8 +1,10 @@
 #include "online/service/hashing_pool.h"
 
+#include <array>
 #include <future>
 #include <thread>
 
+#include <argon2.h>
 #include <gmock/gmock.h>
 
 #include "online/secrets.h"
@@ -113,6 +115,26 @@ TEST(HashingPool, ChecksThePasswordsOfHashesKeptEarlier) {
           changed("m=65536", "m=4294967295"), changed("p=1", "p=2"), changed("$DRvr", "$!Rvr"), std::string()}) {
         EXPECT_FALSE(pool.Matches("", damaged, "open sesame")) << damaged;
     }
+}
+
+/// A hash of "open sesame" as the library makes it, at these costs.
+std::string HashAt(std::uint32_t kibibytes, std::uint32_t passes) {
+    const std::string_view password = "open sesame";
+    const std::string_view salt = "sixteen bytes ok";
+    std::array<char, 128> encoded{};
+    EXPECT_EQ(argon2id_hash_encoded(passes, kibibytes, 1, password.data(), password.size(), salt.data(), salt.size(),
+                                    32, encoded.data(), encoded.size()),
+              ARGON2_OK);
+    return encoded.data();
+}
+
+TEST(HashingPool, RefusesAStoredHashThatAsksMoreThanOursEverDid) {
+    HashingPool pool(1);
+    EXPECT_TRUE(pool.Matches("", HashAt(65536, 2), "open sesame"));
+    EXPECT_TRUE(pool.Matches("", HashAt(4096, 1), "open sesame")) << "a cheaper one is still checked";
+    // Its thread would keep twice the memory for good, or take more than twice the time.
+    EXPECT_FALSE(pool.Matches("", HashAt(2 * 65536, 2), "open sesame"));
+    EXPECT_FALSE(pool.Matches("", HashAt(65536, 3), "open sesame"));
 }
 
 }  // namespace

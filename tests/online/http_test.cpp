@@ -1,15 +1,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include "base/files.h"
 #include "online/descriptor.h"
 #include "online/harness/caller.h"
+#include "online/harness/damage.h"
 #include "online/harness/server_process.h"
 #include "online/http/http_server.h"
 #include "support/temporary_folder.h"
@@ -80,6 +84,54 @@ TEST(HttpServer, RefusesWhatItCannotCarryWithAnErrorInJson) {
     for (const auto& [request, status] : cases) {
         EXPECT_THAT(Exchange(server, request), AllOf(StartsWith(status), HasSubstr(R"({"error":")")));
     }
+}
+
+/// How many answers begin in these bytes.
+std::ptrdiff_t AnswerCount(std::string_view answers) {
+    std::ptrdiff_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 "); at != std::string_view::npos;
+         at = answers.find("HTTP/1.1 ", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(HttpServer, HangsUpAfterARequestWhoseBodyItWouldNotReadWhole) {
+    const HttpServer server({kAnyPort}, Echo);
+    const std::string smuggled = PostOf("/v1/smuggled", "", "{}");
+    const auto sized = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
+    const auto carrying = [&](std::string_view head) {
+        return fmt::format("{}{}\r\n{}", head, sized(smuggled.size()), smuggled);
+    };
+    const std::string chunked =
+        fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", smuggled.size(), smuggled);
+
+    const std::string cases[] = {
+        carrying("GET /v1/one HTTP/1.1\r\n"),
+        carrying("OPTIONS /v1/one HTTP/1.1\r\n"),
+        carrying("BREW /v1/one HTTP/1.1\r\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nno colon\r\n"),
+        carrying(fmt::format("POST /v1/{} HTTP/1.1\r\n", std::string(9000, 'a'))),
+        "GET /v1/one HTTP/1.1\r\n" + chunked,
+        "POST /v1/one HTTP/1.1\r\n" + chunked,
+        // A proxy before the server could go by either header, and take the rest for a request of its own.
+        fmt::format("POST /v1/one HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n{}",
+                    sized(5 + smuggled.size()), smuggled),
+        fmt::format("POST /v1/one HTTP/1.1\r\n{}{}\r\n{{}}{}", sized(2), sized(2 + smuggled.size()), smuggled),
+        fmt::format("POST /v1/one HTTP/1.1\r\nContent-Length: 2x\r\n\r\n{{}}{}", smuggled),
+        "POST /v1/one HTTP/1.1\r\n\r\n" + smuggled,
+        carrying("POST /v1/one HTTP/1.1\r\nTransfer-Encoding : chunked\r\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nTransfer-Encoding: chunked\n"),
+        carrying("POST /v1/one HTTP/1.1\r\nAccept: */*\r\n Transfer-Encoding: chunked\r\n"),
+    };
+    for (const std::string& request : cases) {
+        const std::string answer = Exchange(server, request);
+        EXPECT_EQ(AnswerCount(answer), 1) << request.substr(0, 80) << "\n" << answer;
+        EXPECT_THAT(answer, testing::Not(HasSubstr("smuggled"))) << request.substr(0, 80);
+        EXPECT_THAT(answer, testing::Not(StartsWith("HTTP/1.1 200"))) << request.substr(0, 80);
+    }
+    EXPECT_EQ(AnswerCount(Exchange(server, PostOf("/v1/one", "", std::string(kMaxRequestBytes + 1, ' ')) + smuggled)),
+              2)
+        << "a body too large is read to its end, and what follows it is a request";
 }
 
 TEST(HttpServer, DropsTheOldestIdleConnectionsToServeAPlayer) {
@@ -210,6 +262,101 @@ TEST(Server, KeepsEveryAnsweredWriteWhenItIsKilled) {
     const int kept = Caller(Caller::To(server.Url()), "ann").Gems() - 100;
     EXPECT_GE(kept, answered);
     EXPECT_LE(kept, answered + kWriters);
+    EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
+}
+
+/// A backup, or the sqlite3 shell, opens the store and closes it again. Were the file free at its close, it would copy
+/// the log into the file and delete it, while the server went on writing to the deleted log.
+TEST(Server, KeepsWhatItAnsweredWhenAnotherProgramOpensTheStore) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    { const test::ServerProcess made(folder.Path()); }
+    int gems = 0;
+    {
+        test::ServerProcess server(folder.Path());
+        const Caller ann(Caller::To(server.Url()), "ann");
+        for (int i = 0; i < 20; ++i) gems = ann.Call(AddCurrency{{"GM", 1}}).balance;
+        const std::string outsider = fmt::format("sqlite3 '{}' 'SELECT count(*) FROM sqlite_master' >/dev/null", file);
+        ASSERT_EQ(std::system(outsider.c_str()), 0);
+        for (int i = 0; i < 20; ++i) gems = ann.Call(AddCurrency{{"GM", 1}}).balance;
+        server.Stop(SIGKILL);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+    EXPECT_TRUE(std::filesystem::exists(file + "-shm"));
+
+    const test::ServerProcess server(folder.Path());
+    EXPECT_EQ(Caller(Caller::To(server.Url()), "ann").Gems(), gems);
+}
+
+TEST(Server, RefusesAFolderThatAnotherServerHas) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    const test::ServerProcess first(folder.Path());
+    EXPECT_THROW(test::ServerProcess(folder.Path(), errors), std::runtime_error);
+    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr(folder.Path().string()));
+    EXPECT_EQ(Caller(Caller::To(first.Url()), "ann").Gems(), 100) << "the first serves on";
+}
+
+/// Reading the whole store would hold up a start on a large one, so the server checks it beside its work.
+TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTheDamage) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    std::string ticket;
+    {
+        const test::ServerProcess server(folder.Path());
+        ticket = Caller(Caller::To(server.Url()), "ann").session.ticket;
+    }
+    test::Damage(folder.Path(), "items");
+
+    const test::ServerProcess server(folder.Path(), errors);
+    const Caller::Route route = Caller::To(server.Url());
+    const auto send = [&](const auto& message) {
+        return route({std::string(message.kOperation), ticket, Encode(message)}).status;
+    };
+    Status written = Status::Ok;
+    for (int tenth = 0; tenth < 600 && written == Status::Ok; ++tenth) {
+        written = send(UpdateUserData{"Grade", "4"});
+        if (written == Status::Ok) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(written, Status::InternalError);
+    EXPECT_EQ(send(UpdateUserData{"Grade", "5"}), Status::InternalError);
+    EXPECT_EQ(send(GetUserData{}), Status::Ok) << "it reads on";
+    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr("damaged"));
+}
+
+/// Lets the process map only so much more private memory than it has now.
+void AllowMoreMemory(pid_t process, std::optional<std::size_t> bytes) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::size_t kibibytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmData:")) kibibytes = std::stoull(line.substr(7));
+    }
+    ASSERT_GT(kibibytes, 0U);
+    const rlim_t limit = bytes ? kibibytes * 1024 + *bytes : RLIM_INFINITY;
+    const rlimit allowed{limit, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(process, RLIMIT_DATA, &allowed, nullptr), 0);
+}
+
+TEST(Server, AnswersAnErrorWhenAPasswordCannotHaveItsMemory) {
+    const TemporaryFolder folder;
+    // The sanitizers' allocator would otherwise end the process rather than fail an allocation, as the system's does.
+    ::setenv("ASAN_OPTIONS", "allocator_may_return_null=1", 1);
+    test::ServerProcess server(folder.Path());
+    ::unsetenv("ASAN_OPTIONS");
+    const Caller ann(Caller::To(server.Url()), "ann");
+    const std::string login = Encode(LoginPassword{"nobody", "open sesame"});
+
+    // Room for a thread or two, but not for the 64 MiB of a hash.
+    AllowMoreMemory(server.Process(), std::size_t{40} << 20);
+    const Response starved = ann.Send("login-password", login);
+    EXPECT_EQ(starved.status, Status::InternalError);
+    EXPECT_THAT(starved.body, HasSubstr("out of memory"));
+    EXPECT_EQ(ann.Try(GetInventory{}), Status::Ok);
+
+    AllowMoreMemory(server.Process(), std::nullopt);
+    EXPECT_EQ(ann.Send("login-password", login).status, Status::Unauthorized) << "and it hashes again";
     EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean exit";
 }
 

@@ -38,6 +38,27 @@ protected:
                 std::move(address)};
     }
 
+    /// The owners of accounts whose names the store keeps as these, as one of before would; `before` makes it that.
+    std::vector<Caller> OwnersOfNamesKeptAs(const std::vector<std::string>& names, Sql before) {
+        std::vector<Caller> owners;
+        for (int owner = 0; owner < std::ssize(names); ++owner) {
+            owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
+            owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
+        }
+        {
+            Store store(folder.Path());
+            store.Transact([&] {
+                for (int owner = 0; owner < std::ssize(names); ++owner) {
+                    store.Run("UPDATE credentials SET username = ? WHERE username = ?", names[owner],
+                              fmt::format("name {}", owner));
+                }
+                store.RunScript(before);
+            });
+        }
+        const Store upgraded(folder.Path());
+        return owners;
+    }
+
     TemporaryFolder folder;
     std::chrono::system_clock::time_point now{1000h};
     Service service{folder.Path(), {"GM", 100, "Medal", FindItem}, [this] { return now; }};
@@ -280,7 +301,7 @@ TEST_F(Backend, SlowsDownWrongPasswordsFromTheirAddressOnly) {
     EXPECT_EQ(ann.Try(wrong), Status::Unauthorized) << "success clears the count";
 }
 
-TEST_F(Backend, CountsAWrongPasswordOnlyWhenOneWasChecked) {
+TEST_F(Backend, CountsAWrongPasswordFromWhenItsCheckIsAdmitted) {
     ann.Call(AddUsernamePassword{"Ann", "open sesame", "ann@example.org"});
     const Caller stranger = Join("stranger's device", "203.0.113.9");
     const LoginPassword wrong{"ann", "open barley"};
@@ -320,25 +341,44 @@ TEST_F(Backend, UserNamesAreOneWhateverTheirCaseOrCompositionAndShowAllTheyHold)
     }
 }
 
+TEST_F(Backend, UserNamesThatLookAlikeAreOneAndNoneBeginsOrEndsWithABlank) {
+    for (int owner = 0; const char* name : {"abcd", "zed", "paypal"}) {
+        Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner))
+            .Call(AddUsernamePassword{name, "open sesame", "o@example.org"});
+        ++owner;
+    }
+    const std::pair<std::string, Status> tries[] = {
+        {"p\u0430ypal", Status::Conflict},  {"PAYPA1", Status::Conflict},      {"z\u0435d", Status::Conflict},
+        {"abcd ", Status::BadRequest},      {" abcd", Status::BadRequest},     {"abcd\u00A0", Status::BadRequest},
+        {"abcd\u3000", Status::BadRequest}, {"zed\u2800", Status::BadRequest}, {"z\u2800ed", Status::BadRequest},
+    };
+    for (const auto& [name, status] : tries) {
+        EXPECT_EQ(ann.Try(AddUsernamePassword{name, "whatever", "a@b.c"}), status) << name;
+    }
+    EXPECT_EQ(ann.Try(LoginPassword{"p\u0430ypal", "open sesame"}), Status::Unauthorized) << "a look-alike is no key";
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"ab cd", "whatever", "a@b.c"}), Status::Ok) << "a blank within shows";
+}
+
+TEST_F(Backend, UserNamesThatLookAlikeKeptBeforeBothLogInAndHoldTheirLookAlikes) {
+    const std::vector<std::string> keptAs{"paypal", "p\u0430ypal"};
+    const std::vector<Caller> owners =
+        OwnersOfNamesKeptAs(keptAs,
+                            "DROP INDEX credentials_by_skeleton; ALTER TABLE credentials DROP COLUMN skeleton; "
+                            "PRAGMA user_version = 4");
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner], "open sesame"}).playerId,
+                  owners[owner].session.playerId)
+            << keptAs[owner];
+    }
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"p\u0430yp\u0430l", "whatever", "a@b.c"}), Status::Conflict);
+}
+
 TEST_F(Backend, UserNamesKeptBeforeTheyWereKeysStillLogIn) {
     const std::vector<std::pair<std::string, std::string>> keptAs{
         {"Straße", "straße"}, {"strasse", "strasse"}, {"\u00C9vi", "e\u0301vi"}, {"Ünal", "Ünal"}};
-    std::vector<Caller> owners;
-    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
-        owners.push_back(Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner)));
-        owners.back().Call(AddUsernamePassword{fmt::format("name {}", owner), "open sesame", "o@example.org"});
-    }
-    {
-        Store store(folder.Path());
-        store.Transact([&] {
-            for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
-                store.Run("UPDATE credentials SET username = ? WHERE username = ?", keptAs[owner].second,
-                          fmt::format("name {}", owner));
-            }
-            store.RunScript("DROP TABLE devices; PRAGMA user_version = 2");
-        });
-    }
-    const Store upgraded(folder.Path());
+    std::vector<std::string> stored;
+    for (const auto& [name, storedAs] : keptAs) stored.push_back(storedAs);
+    const std::vector<Caller> owners = OwnersOfNamesKeptAs(stored, "DROP TABLE devices; PRAGMA user_version = 2");
 
     for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
         EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner].first, "open sesame"}).playerId,
@@ -505,6 +545,27 @@ TEST(Store, KeepsTheLogShortBesideReadersAndClosesThoseIdle) {
     EXPECT_GT(store.Readers(), 1U);
     for (int second = 0; second < 15 && store.Readers() > 0; ++second) std::this_thread::sleep_for(1s);
     EXPECT_EQ(store.Readers(), 0U);
+}
+
+/// Another program, such as a backup, may read the store while it is open, but neither take the file for its own nor,
+/// when it closes, copy the log into the file and delete it.
+TEST(Store, KeepsItsFileInUseWhileAnotherProgramOpensIt) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    { const Store made(folder.Path()); }
+    Store store(folder.Path());
+    store.Transact([&] { store.Run("INSERT INTO user_data VALUES (1, 'k', 'v')"); });
+    const auto outsider = [&](std::string_view sql) {
+        return std::system(fmt::format("sqlite3 '{}' '{}' >/dev/null 2>&1", file, sql).c_str());
+    };
+
+    EXPECT_EQ(outsider("SELECT count(*) FROM user_data"), 0);
+    EXPECT_NE(outsider("PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM user_data"), 0);
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+    store.Transact([&] { store.Run("INSERT INTO user_data VALUES (2, 'k', 'v')"); });
+    std::int64_t rows = 0;
+    store.Read([&] { rows = store.Number("SELECT count(*) FROM user_data").value(); });
+    EXPECT_EQ(rows, 2);
 }
 
 /// However many pages a commit holds, it is kept whole, or not at all where the disk cannot hold it.

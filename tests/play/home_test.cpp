@@ -93,7 +93,7 @@ TEST_F(HomeTest, ChineseLabelsBreakBetweenWords) {
     game->Wait(1.5f);
     const std::u32string welcome = BrokenLines(game->Get<engine::Text>("TutorialPage/Board/Words"));
     EXPECT_NE(welcome.find(U'|'), std::u32string::npos);
-    for (const std::u32string_view word : {U"军队", U"雕像", U"棋盘"})
+    for (const std::u32string_view word : {U"军队", U"雕像", U"棋盘", U"点击"})
         EXPECT_FALSE(Splits(welcome, word)) << testing::PrintToString(welcome);
 
     game->Screenshot("tutorial-words-zh");

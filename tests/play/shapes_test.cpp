@@ -1,13 +1,18 @@
+#include <tuple>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include "core/settings/game_constant.h"
 #include "core/settings/names.h"
+#include "core/tables/economy_rows.h"
 #include "data/model/game_data.h"
+#include "data/rules/game_request.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
 #include "front/home/tutorial_page.h"
+#include "front/home/unit_statue.h"
 #include "play/fixture/play_test.h"
 #include "screen/framework/mono_popup_root.h"
 
@@ -27,22 +32,38 @@ bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty()
 
 std::string Show(const Rect& r) { return fmt::format("({}, {})-({}, {})", r.min.x, r.min.y, r.max.x, r.max.y); }
 
-class Shapes : public PlayTest, public testing::WithParamInterface<Vec2> {
+/// In each shape and each language.
+class Shapes : public PlayTest, public testing::WithParamInterface<std::tuple<Vec2, kLanguage>> {
+public:
+    static std::string Name(Vec2 shape, kLanguage language) {
+        return fmt::format("{}x{}{}", shape.x, shape.y, language == kLanguage::Chinese ? "_zh" : "");
+    }
+
 protected:
-    void SetUp() override { window = GetParam(); }
+    void SetUp() override { window = std::get<Vec2>(GetParam()); }
 
-    std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    std::string Shape() const { return std::apply(Name, GetParam()); }
 
-    /// Every corner of the window shows something other than the black of the bars.
+    /// Along each of the window's edges, from corner to corner, something other than the black of the bars shows.
     void ExpectFilled(const std::string& picture) {
         const engine::Picture seen = game->Look();
-        ASSERT_EQ((Vec2{static_cast<float>(seen.width), static_cast<float>(seen.height)}), GetParam());
-        for (const int y : {0, seen.height - 1}) {
-            for (const int x : {0, seen.width - 1}) {
-                const auto& [r, g, b, a] = seen.pixels[static_cast<std::size_t>(y) * seen.width + x];
-                EXPECT_GT(r + g + b, 24) << picture << " is black at (" << x << ", " << y << ")";
-            }
-        }
+        ASSERT_EQ((Vec2{static_cast<float>(seen.width), static_cast<float>(seen.height)}), window);
+        const int w = seen.width - 1, h = seen.height - 1;
+        const auto black = [&](int x, int y) {
+            const auto& [r, g, b, a] = seen.pixels[static_cast<std::size_t>(y) * seen.width + x];
+            return r + g + b <= 24;
+        };
+        constexpr int kSteps = 8;
+        const auto darkAlong = [&](auto point) {
+            int dark = 0;
+            for (int i = 0; i <= kSteps; ++i) dark += std::apply(black, point(i));
+            return dark;
+        };
+        const std::string what = Shape() + ": " + picture + " is black along its ";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(w * i / kSteps, 0); }), 0) << what << "top";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(w * i / kSteps, h); }), 0) << what << "bottom";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(0, h * i / kSteps); }), 0) << what << "left";
+        EXPECT_EQ(darkAlong([&](int i) { return std::pair(w, h * i / kSteps); }), 0) << what << "right";
         game->Screenshot(picture + "-" + Shape());
     }
 
@@ -71,6 +92,27 @@ protected:
                 EXPECT_FALSE(Overlap(urn, board)) << what;
                 EXPECT_TRUE(board.min.y <= urn.min.y && urn.max.y <= board.max.y) << what;
             }
+    }
+
+    /// A belt that does not run from edge to edge of the screen ends in its frame, and shows its statues' badges whole
+    /// up to it.
+    void ExpectTheBeltFramed() {
+        const Rect belt = Seen("StatueBeltPanel"), screen = engine::Screen::Bounds();
+        if (belt.min.x <= screen.min.x && belt.max.x >= screen.max.x) return;
+        ASSERT_TRUE(game->Sees("StatueBeltPanel/End")) << Shape() << ": the belt " << Show(belt) << " has no end";
+        const Rect end = Seen("StatueBeltPanel/End");
+        EXPECT_TRUE(screen.Intersection(end) == end) << Shape() << ": the belt's end " << Show(end);
+        const Rect viewport = Seen("StatueBeltPanel/Shelf/Viewport");
+        int badges = 0;
+        for (UnitStatue* statue : game->Get("StatueBeltPanel").FindAll<UnitStatue>()) {
+            Node& brand = statue->Object().Get<Node>("Body/Brand");
+            if (!brand.IsActive() || !Overlap(OnScreen(brand), viewport)) continue;
+            ++badges;
+            const Rect seen = OnScreen(brand);
+            EXPECT_TRUE(viewport.Intersection(seen) == seen && !Overlap(seen, end))
+                << Shape() << ": a badge " << Show(seen) << " is cut by " << Show(viewport) << " or " << Show(end);
+        }
+        EXPECT_GE(badges, 4) << Shape();
     }
 
     /// Where a thing shows on the screen.
@@ -114,7 +156,8 @@ protected:
             game->Wait(1.5f);
             Node* bubble = nullptr;
             for (Node* each : page.Children())
-                if (each->IsActive() && std::ranges::find(shown, each) == shown.end()) bubble = each;
+                if (each->IsActive() && each->Find("Tail") && std::ranges::find(shown, each) == shown.end())
+                    bubble = each;
             ASSERT_NE(bubble, nullptr) << Shape() << " at " << step;
             ExpectPointing(*bubble, targets[step]);
             shown.push_back(bubble);
@@ -140,29 +183,58 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, Shapes, testing::ValuesIn(kWindows),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+INSTANTIATE_TEST_SUITE_P(, Shapes,
+                         testing::Combine(testing::ValuesIn(kWindows),
+                                          testing::Values(kLanguage::English, kLanguage::Chinese)),
+                         [](const auto& each) { return std::apply(Shapes::Name, each.param); });
 
 TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
-    Launch();
+    Launch(std::get<kLanguage>(GetParam()));
     const Rect board = Seen("TheChessboard/Base");
-    ReadTutorial("tutorial-home",
-                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder"},
-                 {"TheChessboard/Base", "GameModesPanel/Match", "RewardsPanel/Track", "GameModesPanel/Ladder",
-                  "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
+    // "Tap a box": the boxes' bubble points at one, and leaves all four in sight.
+    ReadTutorial(
+        "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "Slot1", "GameModesPanel/Ladder"},
+        {"TheChessboard/Base", "GameModesPanel/Match", "Slot0", "Slot1", "Slot2", "Slot3", "RewardsPanel/Track",
+         "GameModesPanel/Ladder", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
     game->Wait(1);
     EXPECT_EQ(Show(Seen("TheChessboard/Base")), Show(board)) << Shape() << ": the board is not back in its place";
     ExpectFilled("home");
     const Rect screen = engine::Screen::Bounds();
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("TopPanel")).max.y, screen.max.y);
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GameModesPanel")).min.y, screen.min.y);
+    const float between = Seen("GameModesPanel/Match").min.x - Seen("GameModesPanel/Ladder").max.x;
+    EXPECT_TRUE(0 < between && between <= 24) << Shape() << ": " << between << " between Ladder and Match";
     ExpectTheHallBesideTheBoard();
 
+    TheProfile().AddBox({.Index = 0, .Entry = BoxEntry::Small, .Level = 1});
+    GameRequest::UnlockBox(0);
+    Post(NotificationName::NotifyRefreshBoxs);
+    game->Tap("Slot0/Box");
+    game->Wait(0.4f);
+    game->Tap("VideoButton");
+    game->Wait(1.6f);
+    ExpectFilled("video");
+    game->Tap("SkipButton");
+    game->Wait(0.4f);
+    game->Tap("CloseButton");
+    game->Wait(0.4f);
+
     game->Tap("ClickTip");
-    const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel/Niche"};
+    // The résumé's bubble explains the whole panel, its words as well as its picture.
+    const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel"};
     ReadTutorial("tutorial-formation", editor, editor);
+    game->Wait(1);
+    ExpectTheBeltFramed();
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);
+    // The belt and the board are back where the editor shows them without the tutorial.
+    const auto editorParts = [&] { return Show(Seen("StatueBeltPanel")) + Show(Seen("TheChessboard/Base")); };
+    const std::string afterTutorial = editorParts();
+    game->Tap("GoBackPanel/Back");
+    game->Wait(1);
+    game->Tap("ClickTip");
+    game->Wait(1);
+    EXPECT_EQ(afterTutorial, editorParts()) << Shape() << ": the tutorial left the editor changed";
     game->Tap("GoBackPanel/Back");
     game->Wait(1);
 

@@ -1,20 +1,41 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include "base/files.h"
 #include "core/tables/table_data_manager.h"
 #include "data/online/backend_setup.h"
+#include "online/descriptor.h"
 #include "online/http/http_server.h"
 #include "online/service/service.h"
 
 namespace plinth {
 namespace {
+
+/// Keeps other servers from the folder for as long as the result is open. The system lifts the lock when the process
+/// ends, so a crash leaves none behind.
+online::Descriptor HoldFolder(const std::filesystem::path& folder) {
+    const auto failure = [&] {
+        return std::system_error(errno, std::generic_category(), "Cannot use the data folder " + folder.string());
+    };
+    std::filesystem::create_directories(folder);
+    online::Descriptor lock(::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!lock.IsOpen()) throw failure();
+    if (::flock(lock.Number(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) throw failure();
+        throw std::runtime_error("Another server is running with the data folder " + folder.string());
+    }
+    return lock;
+}
 
 void LoadGameData() {
     const std::filesystem::path file = ProgramDirectory() / "alltables.bytes";
@@ -51,11 +72,13 @@ void WarnOfPlainHttp(const online::ServerSettings& settings) {
 }
 
 void ServeUntilStopped(const std::string& dataFolder, online::ServerSettings settings) {
+    const online::Descriptor folder = HoldFolder(dataFolder);
     LoadGameData();
     settings.maxConnections = std::min(settings.maxConnections, MakeRoomForConnections());
     const sigset_t stopSignals = HoldStopSignals();
 
-    online::Service service(dataFolder, GameTitle());
+    // A large store would take seconds to read through before the first call.
+    online::Service service(dataFolder, GameTitle(), std::chrono::system_clock::now, online::Store::Check::Beside);
     const online::HttpServer server(settings, [&](const online::Request& request) { return service.Handle(request); });
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);

@@ -94,31 +94,30 @@ void Chessboard::DoShrink(bool shrink) {
     Resize();
 }
 
-void Chessboard::MakeRoomBelow(float screenY) {
-    if (_floor == screenY) return;
-    _floor = screenY;
-    if (_shrink) Resize();
+void Chessboard::KeepWithin(Rect screenRoom, Vec2 align) {
+    const Room room{screenRoom, align};
+    if (std::exchange(_room, room) != room) Resize();
 }
 
 void Chessboard::TakeBackRoom() {
-    if (!std::exchange(_floor, std::nullopt)) return;
-    if (_shrink) Resize();
+    if (std::exchange(_room, std::nullopt)) Resize();
 }
 
 Chessboard::Place Chessboard::Target() const {
-    if (!_shrink) return {CHESSBOARD_SCALE_IN_OPEN, AtHeight(CHESSBOARD_Y_IN_OPEN)};
-    const Place home{CHESSBOARD_SCALE_IN_HOME, AtHeight(CHESSBOARD_Y_IN_HOME)};
-    if (!_floor) return home;
+    const Place normal = _shrink ? Place{CHESSBOARD_SCALE_IN_HOME, {0, AtHeight(CHESSBOARD_Y_IN_HOME)}}
+                                 : Place{CHESSBOARD_SCALE_IN_OPEN, {0, AtHeight(CHESSBOARD_Y_IN_OPEN)}};
+    if (!_room) return normal;
 
-    // The plinth in the board's own space, and the floor and the board's anchor in the space of its parent.
-    const Rect plinth = (Object().ToWorld().Inverse() * _base->ToWorld())(_base->Bounds());
+    // What has to fit, in the board's own space, and the room and the board's anchor in the space of its parent.
+    const Affine toBoard = Object().ToWorld().Inverse();
+    Rect body = (toBoard * _base->ToWorld())(_base->Bounds());
+    if (!_shrink) body.max.y = (toBoard * _info->Object().ToWorld())(_info->Object().Bounds()).min.y;
     const Affine toParent = Object().Parent()->ToWorld().Inverse();
-    const float floor = toParent(Vec2{0, *_floor}).y;
-    const float anchor = toParent(Object().WorldPosition()).y - Object().position.y;
-    const float top = anchor + home.y + home.scale * plinth.max.y;
-    if (top - home.scale * plinth.Size().y >= floor) return home;
-    const float scale = std::max(top - floor, 0.f) / plinth.Size().y;
-    return {scale, top - anchor - scale * plinth.max.y};
+    const Rect room = toParent(_room->screen);
+    const Vec2 anchor = toParent(Object().WorldPosition()) - Object().position;
+    const Vec2 fits = room.Size() / body.Size();
+    const float scale = std::max(std::min({normal.scale, fits.x, fits.y}), 0.f);
+    return {scale, room.At(_room->align) - body.At(_room->align) * scale - anchor};
 }
 
 void Chessboard::Resize() {
@@ -127,7 +126,7 @@ void Chessboard::Resize() {
     _resizing.Cancel();
     _resizing = Timeline(*this)
                     .Then(Animate::Scale(*this, to.scale, seconds, Ease::OutExpo))
-                    .With(Animate::MoveY(*this, to.y, seconds, Ease::OutExpo));
+                    .With(Animate::Move(*this, to.position, seconds, Ease::OutExpo));
     for (const auto& cell : _cells) _resizing.With(Animate::Fade(cell, _shrink ? 0 : 1, seconds, Ease::Linear));
     _resizing.Call([this] { _shrink ? _clickTip->Show() : _info->Show(); });
 }

@@ -20,9 +20,11 @@ public:
     void SelectDeck(int index);
     void DoShrink(bool shrink);
     bool Shrink() const { return _shrink; }
-    /// The small board eases smaller toward its top, as far as it must to keep above that height of the screen, and
-    /// keeps so until the room is taken back or asked for at another height. Its top stays where it is.
-    void MakeRoomBelow(float screenY);
+    /// The board eases into that rectangle of the screen, smaller where it must be but never larger than in its mode,
+    /// and keeps there whichever mode it is in until the room is taken back. Its point at the fraction `align` of
+    /// itself goes to the same fraction of the room. What must lie within is the plinth, and when the board is full
+    /// size the counters' foot above it too.
+    void KeepWithin(engine::Rect screenRoom, engine::Vec2 align);
     void TakeBackRoom();
 
     BoardCells::Cover CoverCells(engine::Vec2 point, int side) const { return _lights.CoverCells(point, side); }
@@ -55,7 +57,7 @@ private:
     float AtHeight(float y) const;
     struct Place {
         float scale;
-        float y;
+        engine::Vec2 position;
     };
     /// Where the board stands in the mode it is in, leaving the room that it has been asked for.
     Place Target() const;
@@ -81,8 +83,14 @@ private:
     engine::Timeline _resizing;
     engine::Tween _emptyPulse;
     bool _shrink = true;
-    /// The height of the screen that the small board keeps above.
-    std::optional<float> _floor;
+    struct Room {
+        engine::Rect screen;
+        engine::Vec2 align;
+
+        friend bool operator==(const Room&, const Room&) = default;
+    };
+    /// Where the board keeps while it is asked to.
+    std::optional<Room> _room;
 };
 
 }  // namespace plinth

@@ -76,13 +76,13 @@ void HomePage::OnFirstFrame() {
     RefreshWinStreak();
     _board->Init(_dragObject->TheChess());
     _belt->Mapping();
-    TutorialPage::OpenIfDue(TutorialPage::HOME_CHAPTER, *_board);
+    TutorialPage::OpenIfDue(TutorialPage::HOME_CHAPTER, *_board, *_belt);
 }
 
 void HomePage::GoToFormation() {
     SwitchMode(false);
     if (UnitStatue* first = _belt->GetFirst()) _editor->Select(*first);
-    TutorialPage::OpenIfDue(TutorialPage::CHESSBOARD_CHAPTER, *_board);
+    TutorialPage::OpenIfDue(TutorialPage::CHESSBOARD_CHAPTER, *_board, *_belt);
 }
 
 void HomePage::GoToHome() {

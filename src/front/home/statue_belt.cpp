@@ -1,10 +1,14 @@
 #include "front/home/statue_belt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "data/model/game_data.h"
+#include "engine/render/screen.h"
 #include "engine/scene/fields.h"
+#include "engine/tween/animate.h"
 #include "front/home/emitters.h"
 #include "screen/framework/screen_utils.h"
 
@@ -13,6 +17,10 @@ namespace plinth {
 using namespace engine;
 
 constexpr float kCloseUpSeconds = 0.25f;
+/// As long as the board takes to make room.
+constexpr float kLoweringSeconds = 0.5f;
+/// Kept free at each side of a belt that does not run to the screen's edges.
+constexpr float kScreenMargin = 16;
 
 bool CardInBeltComparer::operator()(const Card& a, const Card& b) const {
     const auto key = [](const Card& card) {
@@ -26,6 +34,7 @@ void StatueBelt::Describe(Fields& fields) {
     fields.Link("ScrollView", _scrollView, "Shelf");
     fields.Link("List", _list, "Shelf");
     fields.Link("Filters", _toggles);
+    fields.Link("End", _end);
     fields.Link("Emitters", _emitters);
     fields.Action("Filter", [this](int index) { Filter(index); });
 }
@@ -95,6 +104,40 @@ void StatueBelt::OnFixedStep() {
         emitter->Blocking = selected == statues.end();
         if (!emitter->Blocking) PlaceEmitter(*emitter, (*selected)->Object());
     }
+}
+
+void StatueBelt::OnCreated() {
+    _safeWidth = Object().size.x;
+    _restY = Object().position.y;
+}
+
+void StatueBelt::KeepBelow(std::optional<float> screenY) {
+    Node& belt = Object();
+    float to = _restY;
+    if (screenY) {
+        const Affine toParent = belt.Parent()->ToWorld().Inverse();
+        const float restTop = toParent(MonoUtils::RectangleOnScreen(belt)).max.y - (belt.position.y - _restY);
+        to -= std::max(restTop - toParent(Vec2{0, *screenY}).y, 0.f);
+    }
+    _lowering.Cancel();
+    _lowering = Animate::MoveY(belt, to, kLoweringSeconds, Ease::OutExpo);
+}
+
+void StatueBelt::OnLayout() {
+    // The safe screen's belt runs from edge to edge. A wider screen gives it as many more whole statues as fit within
+    // the margins, and its end a frame, behind which the statues scroll away.
+    const float screen = Screen::Size().x;
+    if (std::exchange(_screenWidth, screen) == screen) return;
+    Node& belt = Object();
+    const Rect panel = MonoUtils::RectangleOnScreen(belt);
+    const float lead = MonoUtils::RectangleOnScreen(_scrollView->Viewport()).min.x - panel.min.x;
+    const float tail = panel.max.x - MonoUtils::RectangleOnScreen(*_end).min.x;
+    const float slot = _list->ItemLength();
+    const float width = lead + std::floor((screen - 2 * kScreenMargin - lead - tail) / slot) * slot + tail;
+    const bool longer = width > _safeWidth;
+    belt.size.x = longer ? width : _safeWidth;
+    _end->Show(longer);
+    _list->Refit();
 }
 
 void StatueBelt::Filter(int index) {

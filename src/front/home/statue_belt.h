@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "front/home/unit_statue.h"
@@ -35,11 +36,16 @@ public:
     bool LockScroll() const { return _list->IsClosingUp(); }
     void AllowScrolling(bool allowed) { _scrollView->horizontal = allowed; }
     void Rewind() { _scrollView->Rewind(); }
+    /// Eases down as far as it must to keep below that height of the screen, or back to its place.
+    void KeepBelow(std::optional<float> screenY);
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFixedStep() override;
+    /// Fits the belt to the screen's width.
+    void OnLayout() override;
     void Filter(int index);
     void Fill(UnitStatue& statue, const CardPtr& card) const;
     std::vector<UnitStatue*> StatuesInSight() const;
@@ -47,6 +53,8 @@ private:
 
     engine::Ref<engine::ScrollView> _scrollView;
     engine::Ref<VirtualList> _list;
+    /// The frame at the end of a belt that does not run to the screen's edge.
+    engine::Ref<engine::Node> _end;
     std::vector<engine::Ref<engine::Toggle>> _toggles;
     /// They sparkle round the selected statue.
     std::vector<engine::Ref<SpriteParticleSystem>> _emitters;
@@ -55,6 +63,12 @@ private:
     /// Empty for every cost.
     std::optional<int> _currentCost;
     std::optional<int> _selectedID;
+    /// Its own on the safe screen, and that of the screen when it was last fitted to it.
+    float _safeWidth = 0;
+    float _screenWidth = 0;
+    /// Its height in its parent when it is where the scene puts it.
+    float _restY = 0;
+    engine::Tween _lowering;
 };
 
 }  // namespace plinth

@@ -1,8 +1,9 @@
 #include "front/home/tutorial_page.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "core/assets/audio_manager.h"
 #include "core/settings/names.h"
@@ -12,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/animate.h"
+#include "screen/framework/screen_utils.h"
 
 namespace plinth {
 
@@ -23,8 +25,6 @@ constexpr float IMAGE_FADE_DURATION = 0.5f;
 constexpr float IMAGE_MOVE_DISTANCE = 50;
 constexpr float TEXT_FADE_DURATION = 0.6f;
 constexpr float TEXT_FADE_DELAY = 0.25f;
-/// Between the board and a bubble below it.
-constexpr float BOARD_CLEARANCE = 16;
 
 /// The way in which a bubble slides, from its digit on a numeric keypad.
 Vec2 Direction(int keypad) {
@@ -39,17 +39,17 @@ Vec2 Direction(int keypad) {
 
 }  // namespace
 
-void TutorialPage::OpenIfDue(int chapter, Chessboard& board) {
+void TutorialPage::OpenIfDue(int chapter, Chessboard& board, StatueBelt& belt) {
     if (TheProfile().Tutorial != chapter) return;
     const auto prepare = [&](TutorialPage& page) {
         page._board = board;
+        page._belt = belt;
         page.Init(chapter);
     };
     OpenPopup<TutorialPage>(AssetName::TutorialPage, prepare, {.modal = true, .animated = false, .mask = 0});
 }
 
 void TutorialPage::Describe(Fields& fields) {
-    fields.Link("BelowBoard", _belowBoard);
     fields.Action("NextStep", [this] { NextStep(); });
 }
 
@@ -59,11 +59,13 @@ void TutorialPage::OnCreated() {
 }
 
 void TutorialPage::OnDestroyed() {
-    // However the page goes, the board takes back the room that it made.
+    // However the page goes, the board and the belt go back to their places.
     if (_board && _board->Object().IsActive()) _board->TakeBackRoom();
+    if (_belt && _belt->Object().IsActive()) _belt->KeepBelow(std::nullopt);
 }
 
 void TutorialPage::Init(int startValue) {
+    _chapter = startValue;
     for (const auto& [entry, step] : TableDataManager::GetRawDataTable<TutorialTableData>()) {
         if (step.StartValue == startValue) _steps.push_back(&step);
     }
@@ -80,7 +82,6 @@ void TutorialPage::ToStep(std::size_t index) {
     Node& bubble = text.Parent();
     bubble.opacity = 0;
     bubble.Show();
-    MakeRoom();
     const Vec2 place = bubble.position;
     bubble.position -= Direction(step.FadeInDir) * IMAGE_MOVE_DISTANCE;
 
@@ -93,19 +94,17 @@ void TutorialPage::ToStep(std::size_t index) {
 }
 
 void TutorialPage::OnLayout() {
-    // A window of another shape moves the bubbles below the board, so the board makes room for them anew.
+    // The rooms keep to the screen's edges, so a window of another shape moves them.
     if (std::exchange(_shape, Screen::Size()) != Screen::Size()) MakeRoom();
 }
 
 void TutorialPage::MakeRoom() {
-    if (!_board) return;
-    std::optional<float> floor;
-    for (const auto& bubble : _belowBoard) {
-        if (!bubble->IsShown()) continue;
-        const float top = bubble->ToWorld()(bubble->Bounds()).max.y + BOARD_CLEARANCE;
-        floor = std::max(floor.value_or(top), top);
-    }
-    if (floor) _board->MakeRoomBelow(*floor);
+    const auto room = [this](std::string_view name) {
+        return Object().Find<Node>(fmt::format("{}{}", name, _chapter));
+    };
+    if (const Node* board = room("BoardRoom"); board && _board)
+        _board->KeepWithin(MonoUtils::RectangleOnScreen(*board), board->pivot);
+    if (const Node* belt = room("BeltRoom"); belt && _belt) _belt->KeepBelow(MonoUtils::RectangleOnScreen(*belt).max.y);
 }
 
 void TutorialPage::NextStep() {

@@ -5,6 +5,7 @@
 #include "core/tables/presentation_rows.h"
 #include "engine/ui/text.h"
 #include "front/home/chessboard.h"
+#include "front/home/statue_belt.h"
 #include "screen/framework/popup.h"
 
 namespace plinth {
@@ -16,8 +17,8 @@ public:
     static constexpr int CHESSBOARD_CHAPTER = 1;
     static constexpr int END_CHAPTER = 2;
 
-    /// Opens the chapter if it is the one that the player has come to, over the screen of that board.
-    static void OpenIfDue(int chapter, Chessboard& board);
+    /// Opens the chapter if it is the one that the player has come to, over the screen of that board and belt.
+    static void OpenIfDue(int chapter, Chessboard& board, StatueBelt& belt);
 
     void Describe(engine::Fields& fields) override;
     void Init(int startValue);
@@ -27,16 +28,18 @@ private:
     void OnLayout() override;
     void OnDestroyed() override;
     void ToStep(std::size_t index);
-    /// Has the board keep clear of the bubbles below it that are shown, where they are now.
+    /// Has the board, and in the editor the belt, make the room that the chapter's bubbles need. Where that is, the
+    /// page's nodes BoardRoomN (the board keeps within it, aligned at its pivot) and BeltRoomN (the belt keeps below
+    /// its top) say for chapter N.
     void MakeRoom();
     void NextStep();
 
     /// Each is the child of its bubble.
     std::vector<engine::Text*> _sections;
-    /// The bubbles that stand below the board, which makes room for them while they are shown.
-    std::vector<engine::Ref<engine::Node>> _belowBoard;
     engine::Ref<Chessboard> _board;
-    /// That of the screen when the board last made room.
+    engine::Ref<StatueBelt> _belt;
+    int _chapter = HOME_CHAPTER;
+    /// That of the screen when the room was last made.
     engine::Vec2 _shape;
     std::vector<const TutorialTableData*> _steps;
     std::size_t _index = 0;

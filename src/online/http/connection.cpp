@@ -14,6 +14,32 @@ constexpr std::size_t kBytesPerRequest = 2 * kMaxRequestBytes;
 
 }  // namespace
 
+void HeadCheck::See(std::string_view bytes) {
+    for (const char next : bytes) {
+        if (_place == Place::Body) return;
+        if (_afterReturn) {
+            _afterReturn = false;
+            _plain = _plain && next == '\n';
+            // An empty line ends the head.
+            _place = _place == Place::LineStart ? Place::Body : Place::LineStart;
+            continue;
+        }
+        const bool blank = next == ' ' || next == '\t';
+        if (next == '\r') {
+            _afterReturn = true;
+            _plain = _plain && _place != Place::Name;
+        } else if (next == '\n') {
+            _plain = false;
+        } else if (_place == Place::LineStart) {
+            _plain = _plain && !blank && next != ':';
+            _place = Place::Name;
+        } else if (_place == Place::Name) {
+            _plain = _plain && !blank;
+            if (next == ':') _place = Place::Value;
+        }
+    }
+}
+
 Connection::Connection(int socket, SSL_CTX* tls) : _socket(socket) {
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
     if (!tls) return;
@@ -29,6 +55,7 @@ Connection::Connection(int socket, SSL_CTX* tls) : _socket(socket) {
 bool Connection::AwaitRequest() {
     _deadline = SteadyClock::now() + kTimePerRequest;
     _allowance = kBytesPerRequest;
+    _head = {};
     return !_ended && (!_unread.empty() || Refill());
 }
 
@@ -61,6 +88,7 @@ ssize_t Connection::read(char* data, std::size_t size) {
     if (_ended || (_unread.empty() && !((_unsent.empty() || Flush()) && Refill()))) return -1;
 
     const std::size_t count = _unread.copy(data, std::min(size, _allowance));
+    _head.See({data, count});
     _unread.remove_prefix(count);
     _allowance -= count;
     return static_cast<ssize_t>(count);

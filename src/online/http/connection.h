@@ -9,6 +9,23 @@
 
 namespace plinth::online {
 
+/// Watches the head of a request go by, for what the library would pass over where another reader of HTTP, such as a
+/// proxy before the server, might not: a line that does not end in CR LF, a folded line, a header without a name, a
+/// colon, or with a blank before its colon.
+class HeadCheck {
+public:
+    void See(std::string_view bytes);
+    /// So far.
+    bool IsPlain() const { return _plain; }
+
+private:
+    enum class Place { RequestLine, LineStart, Name, Value, Body };
+
+    Place _place = Place::RequestLine;
+    bool _afterReturn = false;
+    bool _plain = true;
+};
+
 /// The server's end of one connection, in the clear or under TLS. Each request is allowed so much time and so many
 /// bytes in all, so a caller cannot hold on by trickling, nor fill the memory with headers.
 class Connection final : public httplib::Stream {
@@ -22,6 +39,8 @@ public:
     bool Flush();
     /// Says goodbye, then reads on for a moment: closing over unread bytes would destroy the last reply on its way.
     void Finish();
+    /// Whether the head of the request read since AwaitRequest was written as it should be.
+    bool HeadIsPlain() const { return _head.IsPlain(); }
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -45,6 +64,7 @@ private:
     std::size_t _allowance = 0;
     /// Set once a read has failed, after which the next bytes are not the start of a request.
     bool _ended = false;
+    HeadCheck _head;
 
     std::array<char, 4096> _received{};
     std::string_view _unread;

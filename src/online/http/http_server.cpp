@@ -1,5 +1,6 @@
 #include "online/http/http_server.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <fmt/core.h>
@@ -35,6 +36,18 @@ TlsContext LoadCertificate(const ServerSettings& settings) {
 void DropUnusedFeatures(httplib::Request& request) {
     for (const char* header : {"Accept-Encoding", "Content-Encoding", "Content-Type"}) request.headers.erase(header);
     request.ranges.clear();
+}
+
+/// Whether the library reads this request's body to its end, so that what follows it begins the next request. It reads
+/// one only for a POST, by its Content-Length. A body framed in any other way a proxy before the server might read
+/// otherwise, and what the library left of it would be answered as a request of its own.
+bool IsWhole(const httplib::Request& request) {
+    if (request.method != "POST" || request.has_header("Transfer-Encoding") ||
+        request.get_header_value_count("Content-Length") != 1) {
+        return false;
+    }
+    const std::string length = request.get_header_value("Content-Length");
+    return !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string TicketOf(const httplib::Request& request) {
@@ -126,8 +139,20 @@ private:
         Connection connection(socket, _tls.get());
         bool callerIsDone = false;
         for (int left = kRequestsPerConnection; left > 0 && !callerIsDone && connection.AwaitRequest(); --left) {
-            if (!process_request(connection, left == 1, callerIsDone, DropUnusedFeatures) || !connection.Flush())
-                return;
+            // Stays false for a request that the library refused before it had read all of its head.
+            bool whole = false;
+            const auto setUp = [&](httplib::Request& request) {
+                DropUnusedFeatures(request);
+                whole = IsWhole(request) && connection.HeadIsPlain();
+                if (whole) return;
+                request.headers.erase("Connection");
+                request.set_header("Connection", "close");
+                // Routed nowhere, so that the library reads no body in some way of its own, and answers 400.
+                if (request.method == "POST") request.method = "-";
+            };
+            if (!process_request(connection, left == 1, callerIsDone, setUp) || !connection.Flush()) return;
+            // What is left of it is passed over, and never read as a request.
+            if (!whole) break;
         }
         connection.Finish();
     }

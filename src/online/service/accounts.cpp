@@ -127,11 +127,13 @@ Session Accounts::LogIn(const LoginPassword& request, const std::string& caller)
 
 Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePassword& request,
                               const std::string& caller) {
+    const std::string name = UserNameKey(request.username);
+    const std::string skeleton = UserNameSkeleton(request.username);
     const auto admit = [&] {
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?", UserNameKey(request.username)),
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?1 OR skeleton = ?2", name, skeleton),
                 Status::Conflict, "the user name is taken");
         return player;
     };
@@ -140,14 +142,15 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
     _store.Transact(admit);
     kUsername.Check(request.username);
     Require(!HoldsInvisibles(request.username), Status::BadRequest, "username must hold no invisible characters");
+    Require(!HasBlankEnds(request.username), Status::BadRequest, "username must not begin or end with a blank");
     kPassword.Check(request.password);
     kEmail.Check(request.email);
     TakePasswordTry(caller);
     const std::string hash = _hashing.Hash(caller, request.password);
 
     _store.Transact([&] {
-        _store.Run("INSERT INTO credentials (player, username, password_hash, email) VALUES (?, ?, ?, ?)", admit(),
-                   UserNameKey(request.username), hash, request.email);
+        _store.Run("INSERT INTO credentials (player, username, skeleton, password_hash, email) VALUES (?, ?, ?, ?, ?)",
+                   admit(), name, skeleton, hash, request.email);
     });
     return {};
 }

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "base/log.h"
 #include "online/descriptor.h"
 #include "online/service/shared_map.h"
 #include "online/service/store_files.h"
@@ -90,13 +91,13 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     std::filesystem::create_directories(file.parent_path());
     // SQLite would make it readable by all. Its side files take the mode of this one.
     (void)Descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    _map = std::make_unique<SharedMap>(file);
 
     _writer = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE, store_files::Writing());
     _writer->database.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
     _writer->database.exec(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept));
     sqlite3_wal_hook(_writer->database.getHandle(), NoteLogPages, &_logPages);
-    _map = std::make_unique<SharedMap>(file);
     _copier = std::make_unique<Connection>(*this, SQLite::OPEN_READWRITE);
     _copier->database.exec("PRAGMA synchronous = FULL");
     _sweeper = std::jthread([this](const std::stop_token& stop) { CloseIdleReaders(stop); });
@@ -106,6 +107,7 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
 Database::~Database() = default;
 
 void Database::Transact(const std::function<void()>& work) {
+    if (_damaged) throw std::runtime_error("The store is damaged, and takes no more writes.");
     ++_queuing;
     std::unique_lock turn(_turn);
     --_queuing;
@@ -119,7 +121,8 @@ void Database::Transact(const std::function<void()>& work) {
         if (_queuing == 0 || _batch.size == kMaxBatch) {
             Run("COMMIT");
             std::exchange(_batch, {}).outcome.set_value();
-            if (_logPages >= kLogPages) {
+            // Beside the check, emptying the log would keep the writes waiting as long as the busy timeout.
+            if (_logPages >= kLogPages && !_checkUnderWay) {
                 EmptyLog();
             } else if (_logPages >= kLogPagesToCopy) {
                 AskToCopyLog();
@@ -202,6 +205,42 @@ void Database::ReturnReader(std::unique_ptr<Connection> reader) {
 std::size_t Database::Readers() {
     const std::scoped_lock lock(_readersMutex);
     return _readers;
+}
+
+std::optional<std::string> Database::FindDamage() {
+    Rows check = Query("PRAGMA quick_check(1)");
+    if (check.Next() && check.Text(0) != "ok") return check.Text(0);
+    return std::nullopt;
+}
+
+void Database::CheckBeside() {
+    _checkUnderWay = true;
+    _checking = std::jthread([this](const std::stop_token& stop) {
+        std::optional<std::string> damage;
+        try {
+            const SharedMap::Opening opening(*_map);
+            Connection checker(*this, SQLite::OPEN_READONLY, store_files::Reading());
+            checker.database.exec(kReaderSettings.text);
+            const std::stop_callback interrupt(stop, [&checker] { sqlite3_interrupt(checker.database.getHandle()); });
+            const Using onChecker(checker);
+            Run("BEGIN");
+            damage = FindDamage();
+            Run("COMMIT");
+        } catch (const SQLite::Exception& failure) {
+            if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB) {
+                damage = failure.what();
+            } else if (!stop.stop_requested()) {
+                Log::Error("The store {} could not be checked: {}", _file.string(), failure.what());
+            }
+        } catch (const std::exception& failure) {
+            Log::Error("The store {} could not be checked: {}", _file.string(), failure.what());
+        }
+        if (damage) {
+            _damaged = true;
+            Log::Error("The store {} is damaged, and takes no more writes: {}", _file.string(), *damage);
+        }
+        _checkUnderWay = false;
+    });
 }
 
 void Database::EmptyLog() {

@@ -69,6 +69,13 @@ public:
     /// How many read-only connections are open, busy or not.
     std::size_t Readers();
 
+    /// What SQLite finds wrong on reading every page of the file, if anything. For `work` to call.
+    std::optional<std::string> FindDamage();
+    /// Reads every page of the file beside the work, on a connection of its own. Damage that it finds is logged, and
+    /// from then on every Transact throws. Meanwhile the log is copied into the file only as far as the check lets it,
+    /// rather than the writes waiting for the check.
+    void CheckBeside();
+
     template <class... Values>
     Rows Query(Sql sql, const Values&... parameters) {
         SQLite::Statement& statement = Prepare(sql);
@@ -120,6 +127,8 @@ private:
     static void Bind(SQLite::Statement& statement, int index, const std::string& text);
 
     std::filesystem::path _file;
+    /// Before the connections, so that it outlives them all (see SharedMap). Readers read through it.
+    std::unique_ptr<SharedMap> _map;
 
     std::mutex _turn;
     std::atomic<int> _queuing = 0;
@@ -140,16 +149,20 @@ private:
         Clock::time_point since;
     };
 
-    /// Before the readers, which read through it.
-    std::unique_ptr<SharedMap> _map;
     std::mutex _readersMutex;
     std::condition_variable _readerReturned;
     /// The latest returned last.
     std::vector<IdleReader> _idleReaders;
     std::size_t _readers = 0;
+    /// While CheckBeside reads the file.
+    std::atomic<bool> _checkUnderWay = false;
+    /// Since CheckBeside found damage.
+    std::atomic<bool> _damaged = false;
+
     /// Last, so that they stop before the rest is gone.
     std::jthread _sweeper;
     std::jthread _copying;
+    std::jthread _checking;
 
     static thread_local Connection* _current;
 };

@@ -16,8 +16,8 @@ concept Reading = std::same_as<Message, GetProfile> || std::same_as<Message, Get
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now)
-    : _title(std::move(title)), _store(folder), _accounts(_store, _title.startingBalance, std::move(now)) {}
+Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now, Store::Check check)
+    : _title(std::move(title)), _store(folder, check), _accounts(_store, _title.startingBalance, std::move(now)) {}
 
 template <class Message>
 std::string Service::Serve(const Request& request) {
@@ -63,6 +63,9 @@ Response Service::Handle(const Request& request) {
         return Response::Failure(refusal.status, refusal.what());
     } catch (const DataError& error) {
         return Response::Failure(Status::BadRequest, error.what());
+    } catch (const std::bad_alloc&) {
+        Log::Error("The backend ran out of memory at {}.", request.operation);
+        return Response::Failure(Status::InternalError, "the server is out of memory; try again later");
     } catch (const std::exception& error) {
         Log::Error("The backend failed at {}: {}", request.operation, error.what());
         return Response::Failure(Status::InternalError, "the service failed");

@@ -9,8 +9,8 @@ namespace plinth::online {
 class Service {
 public:
     /// Keeps its store in the folder. Throws std::runtime_error when it cannot.
-    Service(const std::filesystem::path& folder, Title title,
-            Accounts::TimeSource now = std::chrono::system_clock::now);
+    Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now = std::chrono::system_clock::now,
+            Store::Check check = Store::Check::AtOpen);
 
     /// Answers any bytes, from any thread. What it reports as done is on the disk.
     Response Handle(const Request& request);

@@ -7,8 +7,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 
-#include "online/descriptor.h"
-
 namespace plinth::online {
 namespace {
 
@@ -20,10 +18,9 @@ thread_local SharedMap* t_opening = nullptr;
 
 }  // namespace
 
-SharedMap::SharedMap(const std::filesystem::path& file) {
-    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor.IsOpen()) throw std::runtime_error("The store's file cannot be read.");
-    _map = ::mmap(nullptr, kMapBytes, PROT_READ, MAP_SHARED, descriptor.Number(), 0);
+SharedMap::SharedMap(const std::filesystem::path& file) : _file(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (!_file.IsOpen()) throw std::runtime_error("The store's file cannot be read.");
+    _map = ::mmap(nullptr, kMapBytes, PROT_READ, MAP_SHARED, _file.Number(), 0);
     if (_map == MAP_FAILED) throw std::runtime_error("The store's file cannot be mapped.");
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "online/descriptor.h"
+
 namespace plinth::online {
 
 /// One map of a store's file, which read-only connections opened through store_files::Reading() read its pages from.
@@ -14,6 +16,11 @@ namespace plinth::online {
 /// to be faulted in again. This map is made once and kept while it lives, so a page is faulted in once for all. That
 /// is safe because a store's file only grows (it is never vacuumed), and a page that a reader finds in the file is one
 /// that no checkpoint overwrites while the reader may still want it, as with SQLite's own map.
+///
+/// The map keeps its file open while it lives, and has to outlive every connection to the file: closing any descriptor
+/// of a file drops every lock that the process holds on it, whichever descriptor took the lock. SQLite, which closes
+/// its own only once no connection of the process holds a lock, would then go on as if it held them, and another
+/// program could take the file for its own.
 class SharedMap {
 public:
     explicit SharedMap(const std::filesystem::path& file);
@@ -41,6 +48,7 @@ public:
     const void* Find(std::int64_t offset, std::int64_t size, const std::function<std::int64_t()>& fileSize);
 
 private:
+    Descriptor _file;
     void* _map = nullptr;
     /// The most of the file that is known to exist.
     std::atomic<std::int64_t> _known = 0;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileName = "backend.sqlite";
 constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
 
-constexpr int kLayoutVersion = 4;
+constexpr int kLayoutVersion = 5;
 
 constexpr Sql kChanges = R"(
     CREATE TABLE changes (
@@ -108,14 +108,30 @@ void KeepUserNamesAsKeys(Store& store) {
     store.RunScript("PRAGMA user_version = 4");
 }
 
+/// Each name is kept with its skeleton, which a new name may not share. Names kept before may share one, and each
+/// still logs in as it did. A store whose version was set back may have the column already.
+void KeepUserNameSkeletons(Store& store) {
+    if (!store.Number("SELECT 1 FROM pragma_table_info('credentials') WHERE name = 'skeleton'")) {
+        store.RunScript("ALTER TABLE credentials ADD COLUMN skeleton TEXT NOT NULL DEFAULT ''");
+    }
+    std::vector<std::pair<PlayerKey, std::string>> names;
+    for (Rows rows = store.Query("SELECT player, username FROM credentials ORDER BY player"); rows.Next();) {
+        names.emplace_back(rows.Number(0), rows.Text(1));
+    }
+    for (const auto& [player, name] : names) {
+        store.Run("UPDATE credentials SET skeleton = ? WHERE player = ?", UserNameSkeleton(name), player);
+    }
+    store.RunScript(
+        "CREATE INDEX IF NOT EXISTS credentials_by_skeleton ON credentials (skeleton); PRAGMA user_version = 5");
+}
+
 }  // namespace
 
-Store::Store(const fs::path& folder) : Database(folder / kFileName) {
-    Transact([this] {
+Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName) {
+    Transact([&] {
         // Damage beyond the first page shows only when a call reads it, and would then fail every call that does.
-        Rows check = Query("PRAGMA quick_check(1)");
-        if (check.Next() && check.Text(0) != "ok") {
-            throw SQLite::Exception("The backend's store is damaged: " + check.Text(0), SQLITE_CORRUPT);
+        if (const std::optional<std::string> damage = check == Check::AtOpen ? FindDamage() : std::nullopt) {
+            throw SQLite::Exception("The backend's store is damaged: " + *damage, SQLITE_CORRUPT);
         }
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
@@ -123,7 +139,9 @@ Store::Store(const fs::path& folder) : Database(folder / kFileName) {
         if (version <= 1) RunScript(kChanges);
         if (version <= 2) RunScript(kDevices);
         if (version <= 3) KeepUserNamesAsKeys(*this);
+        if (version <= 4) KeepUserNameSkeletons(*this);
     });
+    if (check == Check::Beside) CheckBeside();
 }
 
 std::optional<fs::path> Store::SetAsideIfDamaged(const fs::path& folder, const std::exception& failure) {

@@ -13,8 +13,16 @@ using PlayerKey = std::int64_t;
 /// The backend's database in a folder, with its tables made.
 class Store : public Database {
 public:
+    /// When the whole file is read for damage.
+    enum class Check {
+        /// Before the store is open: damage anywhere is thrown, as from a damaged header.
+        AtOpen,
+        /// Once it is open, beside the work (see Database::CheckBeside), so that a large store opens at once.
+        Beside,
+    };
+
     /// Throws std::runtime_error when the file cannot be used, or was laid out by a later version.
-    explicit Store(const std::filesystem::path& folder);
+    explicit Store(const std::filesystem::path& folder, Check check = Check::AtOpen);
 
     /// When `failure`, thrown while opening the store of the folder, says that the file is damaged, moves the file
     /// aside as "backend.sqlite.damaged-" and a number, so that the next store there starts empty. Returns that path.

@@ -32,6 +32,8 @@ inline engine::Vec2 ScreenPointToLocalPointInCanvas(const engine::Node& rectangl
 inline bool RectangleContainsScreenPoint(const engine::Node& rectangle, engine::Vec2 screenPoint) {
     return rectangle.Contains(screenPoint);
 }
+/// Where the rectangle shows on the screen, upright round it.
+inline engine::Rect RectangleOnScreen(const engine::Node& rectangle) { return rectangle.ToWorld()(rectangle.Bounds()); }
 
 /// Moves a box, which is anchored to the centre of its canvas, sideways until it clears the edges of the screen.
 void ScreenBoundaryConstraint(engine::Node& box);

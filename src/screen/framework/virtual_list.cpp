@@ -40,7 +40,7 @@ void VirtualList::Fill(int count, Filler filler) {
 }
 
 void VirtualList::Arrange(std::vector<int> keys, Filler filler) {
-    if (_views.empty() && _idleViews.empty()) MakeViews();
+    MakeViews();
 
     for (const auto& [index, view] : std::exchange(_views, {})) {
         if (const auto kept = std::ranges::find(keys, _keys[index]); kept != keys.end()) {
@@ -101,9 +101,19 @@ void VirtualList::AnchorAtStart(engine::Node& node) const {
 }
 
 void VirtualList::MakeViews() {
-    const int copies = static_cast<int>(std::ceil(ViewportLength() / ItemLength())) + 2;
-    for (int i = 0; i < copies; ++i) _idleViews.emplace_back(_itemTemplate->Copy());
-    _idleViews.push_back(_itemTemplate);
+    // Enough for the viewport and an item beyond each end, the template itself among them. A viewport that has grown
+    // since gets more.
+    const bool first = _views.empty() && _idleViews.empty();
+    const auto wanted = static_cast<std::size_t>(std::ceil(ViewportLength() / ItemLength())) + 3;
+    for (std::size_t made = _views.size() + _idleViews.size() + (first ? 1 : 0); made < wanted; ++made)
+        _idleViews.emplace_back(_itemTemplate->Copy());
+    if (first) _idleViews.push_back(_itemTemplate);
+}
+
+void VirtualList::Refit() {
+    if (!_filler) return;
+    MakeViews();
+    UpdateItems();
 }
 
 void VirtualList::FitContent() {

@@ -31,6 +31,8 @@ public:
     void Remove(int index, float seconds);
     bool IsClosingUp() const { return _closingUp; }
 
+    /// After the viewport has changed its length: the views that it now needs.
+    void Refit();
     /// `distance` is from the start of the list, and is kept within its ends.
     void ScrollTo(float distance);
     float ItemLength() const;

@@ -13,10 +13,11 @@
 
 namespace plinth::test {
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
-    : ServerProcess({ProgramDirectory() / "plinth-server", "--data-dir", dataFolder, "--listen", "127.0.0.1:0"}) {}
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::filesystem::path& errorFile)
+    : ServerProcess({ProgramDirectory() / "plinth-server", "--data-dir", dataFolder, "--listen", "127.0.0.1:0"},
+                    errorFile) {}
 
-ServerProcess::ServerProcess(const std::vector<std::string>& command) {
+ServerProcess::ServerProcess(const std::vector<std::string>& command, const std::filesystem::path& errorFile) {
     const std::string& program = command.at(0);
     std::vector<char*> arguments;
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -27,12 +28,15 @@ ServerProcess::ServerProcess(const std::vector<std::string>& command) {
     const online::Descriptor output(ends[0]);
     {
         const online::Descriptor input(ends[1]);
+        const online::Descriptor errors(
+            errorFile.empty() ? -1 : ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         _process = ::fork();
         if (_process < 0) throw std::runtime_error("Cannot start a process.");
         if (_process == 0) {
             // A test that crashes leaves no server behind.
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(input.Number(), STDOUT_FILENO);
+            if (errors.IsOpen()) ::dup2(errors.Number(), STDERR_FILENO);
             ::execv(program.c_str(), arguments.data());
             ::_exit(EXIT_FAILURE);
         }
