@@ -219,6 +219,48 @@ TEST_F(Keepers, AreDrawnOnceAndRebuiltAlikeEachAStepStronger) {
     EXPECT_THAT(TakeSaves(), ElementsAre("Tournament"));
 }
 
+// The stored keepers under names that all differ, and otherwise as they were.
+Bytes WithDistinctNames(ByteView record) {
+    ByteReader reader(record);
+    ByteWriter writer;
+    const int count = reader.ReadInt32();
+    writer.WriteInt32(count);
+    for (int i = 0; i < count; ++i) {
+        writer.WriteInt32(reader.ReadInt32());
+        reader.ReadString();
+        writer.WriteString(fmt::format("Keeper {}", i));
+        writer.WriteInt32(reader.ReadInt32());
+        writer.WriteString(reader.ReadString());
+    }
+    return writer.Take();
+}
+
+// This ladder has three keepers a grade and two nicknames, so the pool always hands a grade one of them twice.
+TEST_F(Keepers, OfOneGradeEachHaveANameOfTheirOwnAndStillTheFormationsTheyHad) {
+    for (int grade = 1; grade <= GameConstant::GRADE_MAX; ++grade) {
+        TheProfile().Grade = grade;
+        TournamentData::Reset();
+        OpponentBucket::Reload();
+        TournamentData::GenerateBall(grade);
+        TournamentData::GenerateAgent(grade);
+        const std::vector<Agent> keepers = TournamentData::Opponents();
+        std::set<std::string> names;
+        for (const Agent& keeper : keepers) {
+            names.insert(keeper.UserName);
+            EXPECT_EQ(keeper.UserTag, keeper.UserName);
+        }
+        EXPECT_EQ(std::ssize(names), std::ssize(keepers)) << "grade " << grade;
+
+        Accessor::Deserialize(AccessKey::Tournament, WithDistinctNames(Accessor::Serialize(AccessKey::Tournament)));
+        TournamentData::GenerateAgent(grade);
+        for (int i = 0; Agent keeper : keepers) {
+            const Agent& unshared = TournamentData::Opponents().at(i++);
+            keeper.UserTag = keeper.UserName = unshared.UserName;
+            EXPECT_EQ(keeper, unshared) << "grade " << grade;
+        }
+    }
+}
+
 TEST_F(Keepers, OfANewcomersGradeFieldOneCardLess) {
     const std::vector rows(100, LeaderboardPlayer{.ID = "other", .Url = CodeOf(Hex("05 01 01 01 00  03 01 01 01 01"))});
     OpponentBucket::Reload(rows);

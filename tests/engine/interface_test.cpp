@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "driver/driver.h"
 #include "driver/sample_assets.h"
 #include "engine/ui/button.h"
@@ -223,11 +224,52 @@ TEST_F(InterfaceTest, TextBreaksShrinksAndReadsTagsOnlyWhenAsked) {
     EXPECT_LE(label.Layout().extent.x, 276.1f);
 
     label.SetText("<color=#ff0000>a</color>b");
-    EXPECT_EQ(label.Layout().letters.size(), 25u);
+    // Read as it stands, and too long for the button, so cut short.
+    EXPECT_EQ(label.Layout().letters.front().character, U'<');
+    EXPECT_EQ(label.Layout().letters.back().character, U'\u2026');
     label.tags = true;
     ASSERT_EQ(label.Layout().letters.size(), 2u);
     EXPECT_EQ(label.Layout().letters[0].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(label.Layout().letters[1].color, std::nullopt);
+}
+
+TEST_F(InterfaceTest, ALabelThatWouldShrinkPastReadingIsCutShortWithAnEllipsis) {
+    constexpr float kReadable = 28;
+    const auto charactersOf = [](const TextLayout& layout) {
+        std::u32string characters;
+        for (const auto& letter : layout.letters) characters += letter.character;
+        return characters;
+    };
+    const struct {
+        std::string_view text;
+        bool wrap;
+        bool whole;
+    } cases[] = {
+        {"Pipkin", false, true},
+        {"Marigold the Very Long-Winded Conqueror", false, false},
+        // Shrunk, but still large enough to read.
+        {"击败天梯的全部守关者即可", false, true},
+        {"击败天梯的全部守关者即可晋级，击败天梯的全部守关者", false, false},
+        // Text over several lines shrinks on, since cutting it would lose what it says.
+        {"Marigold the Very Long-Winded Conqueror\nof the Far Hills", false, true},
+        {"Marigold the Very Long-Winded Conqueror of the Far Hills and the Near Ones", true, true},
+    };
+    for (const auto& [text, wrap, whole] : cases) {
+        const TextFormat format{.size = 38, .wrap = wrap};
+        const TextLayout layout = TextLayout::Of(text, format, {{-200, -30}, {200, 30}}, Fonts::Current());
+        std::u32string characters;
+        for (std::string_view rest = text; !rest.empty();) characters += TakeCodePoint(rest);
+        EXPECT_LE(layout.extent.x, 400.01f) << text;
+        if (whole) {
+            EXPECT_EQ(charactersOf(layout), characters) << text;
+        } else {
+            EXPECT_GE(layout.size, kReadable) << text;
+            const std::u32string cut = charactersOf(layout);
+            ASSERT_GT(cut.size(), 3u) << text;
+            EXPECT_EQ(cut.back(), U'\u2026') << text;
+            EXPECT_TRUE(characters.starts_with(cut.substr(0, cut.size() - 1))) << text;
+        }
+    }
 }
 
 TEST_F(InterfaceTest, EvenDigitsKeepACountInItsPlaceAsItChanges) {

@@ -1,6 +1,13 @@
 #include <algorithm>
+#include <functional>
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "engine/storage/data_folder.h"
@@ -74,8 +81,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastCommitComesBack) {
 
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgain) {
     Preferences store(folder.Path());
-    int told = 0;
-    store.OnWriteFailed = [&] { ++told; };
+    std::vector<std::error_code> told;
+    store.OnWriteFailed = [&](std::error_code cause) { told.push_back(cause); };
     store.SetString("gems", "10");
     store.Commit();
 
@@ -88,12 +95,56 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgain) {
         stored |= store.Commit();
     }
     EXPECT_FALSE(stored);
-    EXPECT_EQ(told, 1);
+    // The file may grow no further, which is all that a full disk tells either.
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::errc::file_too_large);
     EXPECT_EQ(OnDisk("gems"), "10");
 
     clock.Advance(Preferences::kRetryInterval);
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(OnDisk("gems"), "20");
+}
+
+/// Runs `body` in a child that alone sees `folder` turned read-only, as a disk that the system remounts so would be,
+/// and returns its exit status; or nothing where this machine has no mount namespaces for it.
+std::optional<int> WithFolderReadOnly(const fs::path& folder, const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto write = [](const char* file, const std::string& text) {
+            const int descriptor = ::open(file, O_WRONLY | O_CLOEXEC);
+            const bool written = descriptor >= 0 && ::write(descriptor, text.data(), text.size()) == std::ssize(text);
+            if (descriptor >= 0) ::close(descriptor);
+            return written;
+        };
+        const std::string uid = fmt::format("0 {} 1", ::getuid()), gid = fmt::format("0 {} 1", ::getgid());
+        const char* path = folder.c_str();
+        const bool readOnly = ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write("/proc/self/setgroups", "deny") &&
+                              write("/proc/self/uid_map", uid) && write("/proc/self/gid_map", gid) &&
+                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                              ::mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+                              ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        ::_exit(readOnly ? body() : 255);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(PreferencesTest, AFolderTurnedReadOnlyIsToldAsSuch) {
+    Preferences store(folder.Path());
+    store.SetString("gems", "10");
+    ASSERT_TRUE(store.Commit());
+
+    const auto told = WithFolderReadOnly(folder.Path(), [&] {
+        std::error_code cause;
+        store.OnWriteFailed = [&](std::error_code failure) { cause = failure; };
+        store.SetString("gems", "20");
+        return !store.Commit() && cause == std::errc::read_only_file_system ? 0 : 1;
+    });
+    if (!told) GTEST_SKIP() << "No mount namespaces here.";
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(OnDisk("gems"), "10");
 }
 
 TEST(DataFolder, IsRefusedWhileAnotherHasIt) {

@@ -204,6 +204,18 @@ TEST(HttpTransport, TakesOnlyUrlsOfAHostAndAPort) {
     }
 }
 
+// The server warns when it would speak plain HTTP to anyone but this machine.
+TEST(Address, TellsTheLoopbackFromWhatOthersCanReach) {
+    for (const std::string_view loopback :
+         {"127.0.0.1:8640", "127.9.9.9:1", "localhost:1", "LocalHost:1", "[::1]:1", "[::ffff:127.0.0.1]:1"}) {
+        EXPECT_TRUE(Address::Parse(loopback).IsLoopback()) << loopback;
+    }
+    for (const std::string_view beyond : {"0.0.0.0:8640", "[::]:8640", "192.168.1.20:1", "128.0.0.1:1",
+                                          "[::ffff:10.0.0.1]:1", "that-machine:1", "localhost.example:1"}) {
+        EXPECT_FALSE(Address::Parse(beyond).IsLoopback()) << beyond;
+    }
+}
+
 TEST(HttpTransport, TrustsOnlyAKnownCertificateForTheServersName) {
     const TemporaryFolder folder;
     const ServerSettings settings{kAnyPort, folder.Path() / "certificate.pem", folder.Path() / "key.pem"};

@@ -1,4 +1,5 @@
 #include "core/notifications/subscriptions.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "play/fixture/menu_test.h"
@@ -40,13 +41,15 @@ TEST_F(FrameworkTest, TheMaskFollowsTheTopPopupAndClosesItUnlessItIsModal) {
 TEST_F(FrameworkTest, ATooltipShownAgainWhileGrowingReachesItsFullWidthInsideTheScreen) {
     IconTips& tips = IconTips::Instance();
     const float width = tips.Object().size.x;
+    // Whatever the window's shape, near enough to its right edge that the tooltip has to be kept off it.
+    const float edge = engine::Screen::Size().x / 2;
     tips.Show({0, 0}, "", "first");
     game->Frames(2);
-    tips.Show({500, 100}, "", "second");
+    tips.Show({edge - 76, 100}, "", "second");
     game->Wait(0.3f);
 
     EXPECT_EQ(tips.Object().size.x, width);
-    EXPECT_EQ(tips.Object().position, (engine::Vec2{576 - 16 - width / 2, 100}));
+    EXPECT_EQ(tips.Object().position, (engine::Vec2{edge - 16 - width / 2, 100}));
     EXPECT_EQ(TextOf("IconTips/Content"), "second");
 }
 

@@ -54,6 +54,7 @@ TEST_P(ListsInEachLanguage, AnAchievementPaysOnceAndMakesWayForItsNextTier) {
     game->Wait(0.6f);
     Screenshot("achievements");
     EXPECT_EQ(Row(*game, 0).Get<engine::Image>("Bar").fill, 1);
+    EXPECT_EQ(TextIn(Row(*game, 0), "Progress/Value"), fmt::format("{0}{1}{0}", first.MaxValue, LocalText::DIV()));
     EXPECT_EQ(TextIn(Row(*game, 1), "Name"), GetRow<AchievementTableData>(1101).Name());
 
     game->Tap(Row(*game, 0).Get("ClickMask"));

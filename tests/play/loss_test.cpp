@@ -227,6 +227,8 @@ protected:
         Open("TopPanel/Shop");
         Open("ItemBoxs/Item2/PriceButton");
         Open("BuyButton");
+        // Where the purchase cannot be saved, the player is told so first.
+        if (game->Sees("StandardHintPopup")) Open("StandardHintPopup/Yes");
         game->Tap("Closed/Box");
         game->WaitUntil([&] { return game->Sees("OkButton"); });
         GoHome(*game);

@@ -80,6 +80,14 @@ protected:
         std::erase_if(found, [](const T* component) { return !component->IsRunning(); });
         return found;
     }
+
+    /// Whether a health bar is up over a unit that has no health left.
+    bool ShowsAnEmptyBar() {
+        return std::ranges::any_of(Showing<HudUnitBar>(), [](HudUnitBar* bar) {
+            const auto& health = bar->Object().template Get<engine::Image>("HealthBar");
+            return health.Object().IsShown() && health.fill == 0;
+        });
+    }
 };
 
 using RoadTest = OnTheRoad<MenuTest>;
@@ -254,7 +262,7 @@ TEST_F(RoadTest, TheQuestionGoesOnceTheMatchIsDecided) {
     EXPECT_EQ(TheProfile().WinStreak, 3);
 }
 
-TEST_F(RoadTest, ALadderDuelPassesAGate) {
+TEST_P(RoadInEachLanguage, ALadderDuelPassesAGate) {
     OpenLadderOfThreeKeepers();
     game->Tap("Keeper1");
     game->Tap("SoloButton");
@@ -265,6 +273,8 @@ TEST_F(RoadTest, ALadderDuelPassesAGate) {
     Decide(kAlliance::Blue);
     game->Wait(0.8f);
     EXPECT_TRUE(game->Sees("BigStar"));
+    // What is left of the keeper's nexus has no health to show.
+    EXPECT_FALSE(ShowsAnEmptyBar());
     Screenshot("duel-star");
     AwaitResult();
     EXPECT_FALSE(game->Sees("ReportArea"));
@@ -418,7 +428,7 @@ TEST_F(RoadTest, AViewMixesItsTintsAndForgetsThemAndItsHealthInThePool) {
     EXPECT_EQ(view.TheBlendColor().Mix(), engine::kWhite);
 }
 
-TEST_F(RoadTest, AnOpponentsNameIsOnlyText) {
+TEST_P(RoadInEachLanguage, AnOpponentsNameIsOnlyTextAndCutShortWhenLong) {
     const std::string name = "<color=#ff0000>{0} the Very Long-Winded Conqueror</color>";
     Agent opponent = RedParade();
     opponent.UserName = name;
@@ -426,9 +436,12 @@ TEST_F(RoadTest, AnOpponentsNameIsOnlyText) {
     Post(NotificationName::NotifySceneLoad, SceneName::Road);
     AwaitPrompt();
 
-    const auto& text = game->Get<engine::Text>("RedSide/Name");
+    auto& text = game->Get<engine::Text>("RedSide/Name");
     EXPECT_EQ(text.String(), name);
     EXPECT_FALSE(text.tags);
+    // Too long to be shrunk into its plate and still be read, so it is cut short.
+    EXPECT_GE(text.Layout().size, 28);
+    EXPECT_EQ(text.Layout().letters.back().character, U'\u2026');
     Screenshot("long-name");
 }
 

@@ -285,7 +285,9 @@ TEST_F(Reshaping, ATallerScreenSharesWhatItAddsAmongTheGaps) {
                                           "GoBackPanel"};
     Launch();
     MonoPopupRoot::Instance().PopSubPanel();
-    game->Wait(0.5f);
+    // Measured from the shape that the screens are laid out for, whatever window the game started in.
+    Reshape({576, 1024});
+    ASSERT_EQ(engine::Screen::Size(), engine::kScreenSize);
     const std::vector<float> safeHome = Gaps(home);
     game->Tap("ClickTip");
     game->Wait(1);

@@ -3,8 +3,12 @@
 #include "core/notifications/subscriptions.h"
 #include "core/tables/local_text.h"
 #include "data/model/access_key.h"
+#include "engine/sdl/window.h"
 #include "engine/ui/text.h"
+#include "front/home/tutorial_page.h"
 #include "play/fixture/play_test.h"
+#include "screen/framework/mono_popup_root.h"
+#include "support/full_disk.h"
 
 namespace plinth {
 namespace {
@@ -139,22 +143,67 @@ TEST_F(StartUpTest, ABackendThatIsDownStopsNothingAndHasAProfileOfItsOwn) {
     log.errors.clear();
 }
 
+/// Whether the game is telling the player that it cannot save, and in what words.
+std::optional<std::string> SaveFailureTold(RunningGame& game) {
+    if (!game.Sees("StandardHintPopup")) return std::nullopt;
+    EXPECT_EQ(game.Get<Text>("StandardHintPopup/Title").String(), LocalText::SAVE_FAILED_TITLE());
+    return game.Get<Text>("StandardHintPopup/Content").String();
+}
+
 TEST_F(StartUpTest, ASaveThatFailsIsToldToThePlayer) {
-    std::vector<std::string> hints;
-    Subscriptions listener;
-    listener.On<NotifyHint>(NotificationName::NotifyHint, [&](const NotifyHint& hint) { hints.push_back(hint.text); });
     // A folder in the way of the file's first draft.
     WriteFile(folder.Path() / "preferences.db.part/obstacle", {});
 
     Launch();
     game->Wait(0.5f);
+    // The tutorial's bubbles would lie over the dialog.
+    EXPECT_EQ(SaveFailureTold(*game), std::nullopt);
+    TheProfile().Tutorial = TutorialPage::END_CHAPTER;
+    MonoPopupRoot::Instance().PopSubPanel();
+    game->Wait(0.5f);
     game->Screenshot("save-failed");
-    EXPECT_THAT(hints, Contains(LocalText::HINT_SAVE_FAILED()).Times(1));
+    EXPECT_EQ(SaveFailureTold(*game), LocalText::SAVE_FAILED_OTHER(folder.Path().string()));
+    game->Tap("Yes");
 
     fs::remove_all(folder.Path() / "preferences.db.part");
     game->Wait(2);
     EXPECT_TRUE(fs::exists(folder.Path() / "preferences.db"));
+    EXPECT_EQ(SaveFailureTold(*game), std::nullopt);
     log.errors.clear();
+}
+
+class FailedSaves : public StartUpTest, public testing::WithParamInterface<kLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, FailedSaves, testing::Values(kLanguage::English, kLanguage::Chinese));
+
+TEST_P(FailedSaves, APromotionOnAFullDiskIsToldOnceWithWhyAndSavedOnceThereIsRoom) {
+    Launch(GetParam());
+    game->Frames(3);
+    TheProfile().Tutorial = TutorialPage::END_CHAPTER;
+    TheProfile().GradeGates = 0xFF;
+    engine::Picture seen;
+    {
+        const FullDisk full;
+        Post(NotificationName::NotifySceneLoad, SceneName::Home);
+        game->WaitForScene(SceneName::Loading);
+        game->WaitForScene(SceneName::Home);
+        game->Wait(1);
+        seen = game->Look();
+        EXPECT_EQ(SaveFailureTold(*game), LocalText::SAVE_FAILED_DISK_FULL());
+        game->Tap("Yes");
+        // Still full, and tried again every few seconds, but the player knows.
+        game->Wait(5);
+        EXPECT_EQ(SaveFailureTold(*game), std::nullopt);
+    }
+    if (const char* shots = std::getenv("PLINTH_SHOTS")) {
+        engine::SavePng(
+            seen, fmt::format("{}/save-failed-full-{}.png", shots, GetParam() == kLanguage::English ? "en" : "zh"));
+    }
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("File too large")));
+    log.errors.clear();
+
+    game->Wait(3);
+    Launch(GetParam());
+    EXPECT_EQ(TheProfile().Grade, 2);
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ sigset_t HoldStopSignals() {
     return signals;
 }
 
+/// Over plain HTTP, whoever is on the way reads the device ids, passwords and tickets of the players.
+void WarnOfPlainHttp(const online::ServerSettings& settings) {
+    if (!settings.certificateFile.empty() || settings.address.IsLoopback()) return;
+    fmt::print(stderr,
+               "plinth-server: warning: {} can be reached beyond this machine, but without --cert and --key it speaks "
+               "plain HTTP, in which the players' passwords and tickets can be read on the way.\n",
+               settings.address.ToString());
+}
+
 void ServeUntilStopped(const std::string& dataFolder, online::ServerSettings settings) {
     const online::Descriptor folder = HoldFolder(dataFolder);
     LoadGameData();
@@ -95,6 +104,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
 
     settings.address = plinth::online::Address::Parse(address);
+    plinth::WarnOfPlainHttp(settings);
     plinth::ServeUntilStopped(dataFolder, settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

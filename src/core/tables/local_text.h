@@ -166,7 +166,10 @@
     TEXT(WORD_CREDITS, "sk_word_credits") \
     TEXT(WORD_PURCHASED, "sk_word_purchased") \
     TEXT(WORD_RESTORE, "sk_word_restore") \
-    TEXT(HINT_SAVE_FAILED, "sk_hint_save_failed") \
+    TEXT(SAVE_FAILED_TITLE, "sk_save_failed_title") \
+    TEXT(SAVE_FAILED_DISK_FULL, "sk_save_failed_disk_full") \
+    TEXT(SAVE_FAILED_READ_ONLY, "sk_save_failed_read_only") \
+    TEXT(SAVE_FAILED_OTHER, "sk_save_failed_other") \
     TEXT(RENAME_TITLE, "sk_rename_title") \
     TEXT(RENAME_PLACEHOLDER, "sk_rename_placeholder") \
     TEXT(RENAME_TIP, "sk_rename_tip") \

@@ -1,6 +1,10 @@
 #include "data/opponents/tournament_data.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
+
+#include <fmt/core.h>
 
 #include "core/tables/economy_rows.h"
 #include "core/tables/table_data_manager.h"
@@ -23,6 +27,37 @@ namespace {
 
 std::vector<OpponentBall> balls;
 std::vector<Agent> opponents;
+
+bool IsTaken(std::span<const std::string> names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+/// A name that none of the others bears: the next nickname after the one it shares, or failing those that name with a
+/// number.
+std::string FreeName(std::span<const std::string> names, const std::string& shared) {
+    const std::vector<std::string>& nicknames = GameData::Instance().NicknameList;
+    const auto own = std::ranges::find(nicknames, shared);
+    const std::size_t start = own == nicknames.end() ? 0 : static_cast<std::size_t>(own - nicknames.begin()) + 1;
+    for (std::size_t step = 0; step < nicknames.size(); ++step) {
+        const std::string& nickname = nicknames[(start + step) % nicknames.size()];
+        if (!IsTaken(names, nickname)) return nickname;
+    }
+    for (int number = 2;; ++number) {
+        std::string numbered = fmt::format("{} {}", shared, number);
+        if (!IsTaken(names, numbered)) return numbered;
+    }
+}
+
+/// The pool may hand one grade two keepers of one name. Each later one takes a name of its own, found without a draw,
+/// so that the keepers and their formations stay those that the grade always had.
+std::vector<std::string> KeeperNames(std::span<const OpponentBall> keepers) {
+    std::vector<std::string> names;
+    for (const OpponentBall& keeper : keepers) names.push_back(keeper.Name);
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (IsTaken(std::span(names).first(i), names[i])) names[i] = FreeName(names, names[i]);
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -55,8 +90,11 @@ void GenerateAgent(int grade) {
     RandomX random(grade + BASE_SEED);
     opponents.clear();
     // A grade set by the backend may have fewer keepers than are stored, and a spare one's gate would count.
-    for (int i = 0; i < std::ssize(balls) && i < row.KeeperNumber; ++i) {
-        Agent& keeper = opponents.emplace_back(balls[i].ToAgent(random));
+    const auto keepers = std::span(balls).first(std::min<std::size_t>(balls.size(), std::max(row.KeeperNumber, 0)));
+    const std::vector<std::string> names = KeeperNames(keepers);
+    for (int i = 0; i < std::ssize(keepers); ++i) {
+        Agent& keeper = opponents.emplace_back(keepers[i].ToAgent(random));
+        keeper.BecomeOpponent(names[i]);
         const int level = row.KeeperMinLevel + (row.KeeperMaxLevel - row.KeeperMinLevel) * i / row.KeeperNumber;
         GameHelper::DistributePowerByLevel(keeper, level, level + 1);
         if (row.Newbie) keeper.RemoveLastCard();

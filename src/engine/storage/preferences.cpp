@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <unistd.h>
+
 #include "base/bytes.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -12,6 +14,13 @@ namespace {
 
 using Sync = PreferencesFile::Sync;
 
+/// Why a write failed. A folder that may not be written is best told by asking it: SQLite, failing to make its journal
+/// there, is left with the error of what it tried next (no such file).
+std::error_code Cause(const std::string& folder, std::error_code ofWrite) {
+    if (::access(folder.c_str(), W_OK) != 0) return {errno, std::generic_category()};
+    return ofWrite;
+}
+
 void SetAside(const std::string& path, const DataError& damage) {
     Log::Error("{} is damaged ({}) and is kept as {}", path, damage.what(), PreferencesFile::SetAside(path).string());
 }
@@ -19,7 +28,9 @@ void SetAside(const std::string& path, const DataError& damage) {
 }  // namespace
 
 Preferences::Preferences(std::string folder)
-    : _mainPath(folder + "/preferences.db"), _sparePath(std::move(folder) + "/preferences.spare.db") {
+    : _folder(std::move(folder)),
+      _mainPath(_folder + "/preferences.db"),
+      _sparePath(_folder + "/preferences.spare.db") {
     _main = Load(_mainPath);
     if (_main) {
         WriteSpare();
@@ -57,12 +68,13 @@ bool Preferences::Commit() {
     // The local clock may be put back.
     if (_failedAt && std::abs(Clock::Now() - *_failedAt) < kRetryInterval) return false;
 
-    if (TryWrite()) {
+    const std::optional<std::error_code> failure = TryWrite();
+    if (!failure) {
         _failedAt.reset();
         return true;
     }
     const bool failedBefore = std::exchange(_failedAt, Clock::Now()).has_value();
-    if (!failedBefore && OnWriteFailed) OnWriteFailed();
+    if (!failedBefore && OnWriteFailed) OnWriteFailed(*failure);
     return false;
 }
 
@@ -80,16 +92,19 @@ std::unique_ptr<PreferencesFile> Preferences::Load(const std::string& path) {
     }
 }
 
-bool Preferences::TryWrite() {
+std::optional<std::error_code> Preferences::TryWrite() {
     try {
         WriteMain();
+    } catch (const std::system_error& error) {
+        if (!_failedAt) Log::Error("Cannot write {}: {}", _mainPath, error.what());
+        return Cause(_folder, error.code());
     } catch (const std::runtime_error& error) {
         if (!_failedAt) Log::Error("Cannot write {}: {}", _mainPath, error.what());
-        return false;
+        return Cause(_folder, {});
     }
     WriteSpare();
     _changed.clear();
-    return true;
+    return std::nullopt;
 }
 
 void Preferences::WriteMain() {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/clock.h"
 
@@ -38,15 +39,20 @@ public:
 
     static constexpr Clock::Ticks kRetryInterval = 2 * Clock::kSecond;
 
-    /// Called when writing begins to fail, and not again until it has worked.
-    std::function<void()> OnWriteFailed;
+    /// Called when writing begins to fail, and not again until it has worked, with the system's error when it gave
+    /// one (a full disk, a folder that may not be written) and an empty one otherwise.
+    std::function<void(std::error_code)> OnWriteFailed;
+
+    const std::string& Folder() const { return _folder; }
 
 private:
     std::unique_ptr<PreferencesFile> Load(const std::string& path);
-    bool TryWrite();
+    /// Nothing when it works; else the system's error, or an empty one when it gave none.
+    std::optional<std::error_code> TryWrite();
     void WriteMain();
     void WriteSpare();
 
+    std::string _folder;
     std::string _mainPath;
     std::string _sparePath;
     /// Null while the file has yet to be made from all the values.

@@ -1,5 +1,8 @@
 #include "engine/storage/preferences_file.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
@@ -21,23 +24,32 @@ std::int64_t Checksum(std::string_view key, std::string_view value) {
     return static_cast<std::int64_t>(crc32_z(ofKey, AsBytes(value).data(), value.size()));
 }
 
-/// Tells a damaged file from a full disk or a missing permission.
-auto DetectingDamage(auto operation) {
+/// Tells a damaged file from a full disk or a missing permission, and gives the system's error for those, as SQLite
+/// heard it from `database` or, for a file that did not open, as it was left.
+auto DetectingDamage(sqlite3* database, auto operation) {
+    errno = 0;
     try {
         return operation();
     } catch (const SQLite::Exception& error) {
         // The statements are fixed, so a plain error means that the table is not there.
         const int code = error.getErrorCode();
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DataError(error.what());
+        int cause = database ? sqlite3_system_errno(database) : code == SQLITE_CANTOPEN ? errno : 0;
+        // SQLite hears of no system error for a write cut short, nor for a file that it could open only to read.
+        if (cause == 0 && code == SQLITE_FULL) cause = ENOSPC;
+        if (cause == 0 && code == SQLITE_READONLY) cause = EROFS;
+        if (cause != 0) throw std::system_error(cause, std::generic_category(), error.what());
         throw;
     }
 }
 
 SQLite::Database Open(const fs::path& path, int flags, PreferencesFile::Sync sync) {
-    return DetectingDamage([&] {
+    return DetectingDamage(nullptr, [&] {
         SQLite::Database database(path.string(), flags);
-        database.exec(sync == PreferencesFile::Sync::Always ? "PRAGMA synchronous = EXTRA"
-                                                            : "PRAGMA synchronous = OFF");
+        DetectingDamage(database.getHandle(), [&] {
+            database.exec(sync == PreferencesFile::Sync::Always ? "PRAGMA synchronous = EXTRA"
+                                                                : "PRAGMA synchronous = OFF");
+        });
         return database;
     });
 }
@@ -83,7 +95,7 @@ fs::path PreferencesFile::SetAside(const fs::path& path) {
 }
 
 PreferencesFile::Values PreferencesFile::Read() {
-    return DetectingDamage([&] {
+    return DetectingDamage(_database.getHandle(), [&] {
         const std::string verdict = _database.execAndGet("PRAGMA integrity_check(1)").getString();
         if (verdict != "ok") throw DataError(verdict);
 
@@ -100,7 +112,7 @@ PreferencesFile::Values PreferencesFile::Read() {
 }
 
 void PreferencesFile::Write(const Values& values, const Keys& changed) {
-    DetectingDamage([&] {
+    DetectingDamage(_database.getHandle(), [&] {
         SQLite::Transaction transaction(_database);
         SQLite::Statement store(_database, "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)");
         SQLite::Statement erase(_database, "DELETE FROM preferences WHERE key = ?");

@@ -23,6 +23,10 @@ using Letter = TextLayout::Letter;
 constexpr float kBaselineDrop = 0.35f;
 constexpr float kSmallestShrink = 0.45f;
 constexpr float kShrinkStep = 0.96f;
+/// In screen units, the smallest that any screen is laid out with: below it a label on the narrowest window is too
+/// small to read, so one line is cut short instead.
+constexpr float kReadableSize = 28;
+constexpr char32_t kEllipsis = U'\u2026';
 /// A box that was made from a text's own extent has to hold it.
 constexpr float kSlack = 0.01f;
 
@@ -197,6 +201,26 @@ private:
 
 Glossary glossary;
 
+bool IsOneLine(std::span<const Letter> letters) {
+    return std::ranges::none_of(letters, [](const Letter& letter) { return letter.character == U'\n'; });
+}
+
+/// Drops letters from the end, and the blanks before them, until what is left and an ellipsis fit `room` ems.
+void CutShort(std::vector<Letter>& letters, float room, const TextFormat& format, Fonts& fonts) {
+    Letter ellipsis{.character = kEllipsis, .advance = fonts.Advance(format.font, kEllipsis, 0)};
+    float width = ellipsis.advance;
+    std::size_t kept = 0;
+    while (kept < letters.size() && width + letters[kept].advance <= room) width += letters[kept++].advance;
+    while (kept > 0 && letters[kept - 1].character == U' ') --kept;
+    if (kept > 0) {
+        ellipsis.color = letters[kept - 1].color;
+        // The last letter kept no longer leans on the one after it.
+        letters[kept - 1].advance = fonts.Advance(format.font, letters[kept - 1].character, kEllipsis);
+    }
+    letters.resize(kept);
+    letters.push_back(ellipsis);
+}
+
 struct Lines {
     struct Line {
         std::span<Letter> letters;
@@ -266,14 +290,26 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
         glossary.Keep(layout.letters, starts);
     }
 
+    // A label of one line is cut short rather than shrunk below a size that can be read; a text of several lines
+    // shrinks further, since cutting it would lose what it says.
+    const bool cuts = format.shrink && !wraps && room.x > 0 && IsOneLine(layout.letters);
+    const float smallest = cuts ? std::min(format.size, std::max(format.size * kSmallestShrink, kReadableSize))
+                                : format.size * kSmallestShrink;
     Lines broken;
-    for (;; layout.size *= kShrinkStep) {
+    bool tooWide = false;
+    for (;; layout.size = std::max(layout.size * kShrinkStep, smallest)) {
         broken = BreakLines(layout.letters, starts, wraps ? (room.x + kSlack) / layout.size : INFINITY);
         layout.lines = static_cast<int>(broken.lines.size());
         layout.extent = Vec2{broken.widest, 1 + (layout.lines - 1) * format.lineSpacing} * layout.size;
-        const bool tooWide = broken.splitsWord || (room.x > 0 && layout.extent.x > room.x + kSlack);
+        tooWide = broken.splitsWord || (room.x > 0 && layout.extent.x > room.x + kSlack);
         const bool tooHigh = layout.lines > 1 && room.y > 0 && layout.extent.y > room.y + kSlack;
-        if (!format.shrink || !(tooWide || tooHigh) || layout.size <= format.size * kSmallestShrink) break;
+        if (!format.shrink || !(tooWide || tooHigh) || layout.size <= smallest) break;
+    }
+    if (cuts && tooWide) {
+        CutShort(layout.letters, (room.x + kSlack) / layout.size, format, fonts);
+        starts.assign(layout.letters.size() + 1, kNever);
+        broken = BreakLines(layout.letters, starts, INFINITY);
+        layout.extent.x = broken.widest * layout.size;
     }
     if (format.wrap && format.align == TextFormat::Align::Centre) {
         broken = Balanced(layout.letters, starts, std::move(broken));

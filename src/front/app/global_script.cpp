@@ -1,5 +1,8 @@
 #include "front/app/global_script.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include "base/log.h"
 #include "core/assets/audio_manager.h"
 #include "core/notifications/notify_hint.h"
@@ -9,7 +12,9 @@
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "front/app/game.h"
+#include "front/home/tutorial_page.h"
 #include "screen/framework/floating_hint.h"
+#include "screen/framework/standard_hint.h"
 
 namespace plinth {
 namespace {
@@ -19,6 +24,24 @@ using engine::Stage;
 constexpr std::string_view kAssetVersion = "AssetVersion";
 
 engine::Preferences& ThePreferences() { return Game::Current().ThePreferences(); }
+
+bool ShowsTutorial() {
+    return std::ranges::any_of(Stage::Current().Root().FindAll<TutorialPage>(),
+                               [](const TutorialPage* page) { return page->IsRunning(); });
+}
+
+/// What the player can do about it: make room on the disk, let the folder be written, or look into it.
+std::string SaveFailureText(std::error_code cause) {
+    using std::errc;
+    const std::string& folder = ThePreferences().Folder();
+    for (const errc full : {errc::no_space_on_device, errc::file_too_large}) {
+        if (cause == full || cause.value() == EDQUOT) return LocalText::SAVE_FAILED_DISK_FULL();
+    }
+    for (const errc shut : {errc::read_only_file_system, errc::permission_denied, errc::operation_not_permitted}) {
+        if (cause == shut) return LocalText::SAVE_FAILED_READ_ONLY(folder);
+    }
+    return LocalText::SAVE_FAILED_OTHER(folder);
+}
 
 }  // namespace
 
@@ -31,7 +54,7 @@ void GlobalScript::OnCreated() {
     AudioManager::Instance().Init(*_audioTracks);
     CheckAssetVersion();
 
-    ThePreferences().OnWriteFailed = [this] { _owesSaveWarning = true; };
+    ThePreferences().OnWriteFailed = [this](std::error_code cause) { _saveFailure = cause; };
     // No frames run in the background, and the game may be ended there.
     engine::Engine::Current().minimisedChanged.Connect(*this, [this](bool minimised) {
         if (!minimised) return;
@@ -45,7 +68,11 @@ void GlobalScript::OnFrame() {
 
     const std::string& scene = Stage::Current().SceneName();
     const bool canShowHints = scene == SceneName::Home || scene == SceneName::Road;
-    if (canShowHints && std::exchange(_owesSaveWarning, false)) PostHint(LocalText::HINT_SAVE_FAILED());
+    // A dialog, since a hint would go by unread over a promotion's page, which is just when it matters most. Not while
+    // the tutorial's bubbles, which lie over every popup, would hide it.
+    if (canShowHints && _saveFailure && !ShowsTutorial()) {
+        StandardHint::Tell(LocalText::SAVE_FAILED_TITLE(), SaveFailureText(*std::exchange(_saveFailure, {})));
+    }
 }
 
 void GlobalScript::OnDestroyed() {

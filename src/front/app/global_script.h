@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <system_error>
 
 #include "core/notifications/subscriptions.h"
 #include "engine/scene/component.h"
@@ -25,7 +26,8 @@ private:
     engine::Ref<engine::Node> _audioTracks;
     std::optional<ProfileStore> _store;
     Subscriptions _subscriptions;
-    bool _owesSaveWarning = false;
+    /// Why the game could not be saved, until the player has been told.
+    std::optional<std::error_code> _saveFailure;
 };
 
 }  // namespace plinth

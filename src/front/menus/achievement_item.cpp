@@ -71,7 +71,9 @@ void AchievementItem::Init(const AchievementTableData& row) {
     } else {
         _progressBar->fill =
             std::clamp(static_cast<float>(achieve.Progress) / static_cast<float>(row.MaxValue), 0.0f, 1.0f);
-        _progressValue->SetText(fmt::format("{}{}{}", achieve.Progress, LocalText::DIV(), row.MaxValue));
+        // A count may run past its goal (a grade or a medal total is set whole); the goal is all there is to show.
+        _progressValue->SetText(
+            fmt::format("{}{}{}", std::min(achieve.Progress, row.MaxValue), LocalText::DIV(), row.MaxValue));
         ShowReward(row);
     }
 }

@@ -30,6 +30,11 @@ void HudUnitBar::SetHealth(int health, int maxHealth) {
         maxHealth > 0 ? std::clamp(static_cast<float>(health) / static_cast<float>(maxHealth), 0.0f, 1.0f) : 0;
 }
 
+void HudUnitBar::ShowNothing() {
+    _healthBarBg->Hide();
+    _healthBar->Hide();
+}
+
 void HudUnitBar::Flick() {
     for (const Ref<Image>& image : {_healthBarBg, _healthBar}) {
         image->color = Color::Grey(0.5f);

@@ -12,6 +12,8 @@ public:
 
     void SetHealthBarWidth(float width) { Object().size.x = width; }
     void SetHealth(int health, int maxHealth);
+    /// Hides both parts until the next SetHealth.
+    void ShowNothing();
     /// Darkens it for a moment.
     void Flick();
 

@@ -20,6 +20,8 @@ private:
     void OnAttached(const Unit& unit) override;
     void OnStateChanged(const Unit& unit) override;
     void Draw(const Unit& unit) override;
+    /// The base that a destroyed nexus leaves has none.
+    bool ShowsHealth(const Unit& unit) const override { return !unit.IsDead() && unit.Health() > 0; }
 
     engine::Ref<engine::SpriteView> _base;
     engine::Ref<engine::SpriteView> _baseMask;

@@ -58,6 +58,7 @@ void MonoUnit::RefreshBar(const Unit& unit) {
     CoordinateTransform::Place(bar, unit.Position());
     bar.position.y += unit.TableData().HealthBarOffsetY / GameConstant::PIXELS_PER_METER;
     _unitBar->SetHealth(unit.Health(), unit.HealthMax());
+    if (!ShowsHealth(unit)) _unitBar->ShowNothing();
 }
 
 void MonoUnit::HurtFlick(const Unit& unit) {

@@ -22,6 +22,8 @@ protected:
     virtual void OnStateChanged(const Unit& unit) = 0;
     /// Once a step, with the view in its place.
     virtual void Draw(const Unit& unit) = 0;
+    /// Whether the unit's health bar may be up at all.
+    virtual bool ShowsHealth(const Unit&) const { return true; }
 
     void Recycle() override;
 
