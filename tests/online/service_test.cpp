@@ -171,6 +171,18 @@ TEST_F(Backend, MakesEachNumberedChangeOnceHoweverOftenAndInWhateverOrderItComes
     for (int round = 0; round < 2; ++round) EXPECT_EQ(ann.Call(AddCurrency{{"GM", 3, "old"}}).balance, 408);
 }
 
+TEST_F(Backend, RemembersEverySavedGameOfAPlayerAndRefusesNewOnesBeyondItsBound) {
+    EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 110);
+    for (int other = 0; other < 200; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});
+    const ApplyChange::Reply again = ann.Call(ApplyChange{"first", 1, 10, 1});
+    EXPECT_EQ(std::pair(again.balance, again.medals), std::pair(110, 1)) << "sent again after 200 others";
+
+    for (int other = 200; other < 255; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});
+    EXPECT_EQ(ann.Try(ApplyChange{"one too many", 1, 5, 0}), Status::Conflict);
+    EXPECT_EQ(ann.Call(ApplyChange{"first", 2, 5, 0}).balance, 115) << "those known go on";
+    EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 115);
+}
+
 /// A new ticket is kept after the last one given, so that new tickets fill one page of the index rather than a page
 /// each; tickets kept as before, by their digest alone, are still taken.
 TEST(Store, KeepsNewTicketsInOrderAndTakesThoseOfBefore) {

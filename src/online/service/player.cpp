@@ -22,8 +22,9 @@ constexpr int kMaxLeaderboardRows = 100;
 /// Changes whose answers may still be lost. A caller sends its own again soon after, at its next login.
 constexpr int kRememberedChanges = 256;
 
-/// Saved games of one player whose last change is kept; beyond them, the one unused longest is forgotten.
-constexpr int kDevicesPerPlayer = 64;
+/// Saved games of one player. Each is remembered for good, so that a change that it sends again is never made twice;
+/// beyond these a new one is refused, and those known go on as before.
+constexpr int kSavedGamesPerPlayer = 256;
 
 /// An empty list asks for everything.
 bool IsAskedFor(const std::vector<std::string>& asked, const std::string& name) {
@@ -84,20 +85,19 @@ Balance Player::Serve(const SubtractCurrency& request) {
 ApplyChange::Reply Player::Serve(const ApplyChange& request) {
     kDevice.Check(request.device);
     Require(request.sequence >= 1, Status::BadRequest, "sequence must be at least 1");
-    const std::int64_t last =
-        _store.Number("SELECT sequence FROM devices WHERE player = ? AND device = ?", _key, request.device).value_or(0);
-    if (request.sequence > last) {
+    const std::optional<std::int64_t> known =
+        _store.Number("SELECT sequence FROM devices WHERE player = ? AND device = ?", _key, request.device);
+    if (!known) {
+        Require(_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer,
+                Status::Conflict, "the player has too many saved games");
+    }
+    if (request.sequence > known.value_or(0)) {
         // Made whole or not at all: the transaction ends with the refusal.
         ChangeBalance(request.gems);
         const std::int64_t medals = std::int64_t{Leaderboard::Score(_store, _key)} + request.medals;
         Leaderboard::SetScore(_store, _key, static_cast<int>(std::clamp<std::int64_t>(medals, 0, INT_MAX)));
-        const std::int64_t used = _store.Number("SELECT max(used) FROM devices WHERE player = ?", _key).value_or(0);
-        _store.Run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?, ?)", _key, request.device, request.sequence,
-                   used + 1);
-        _store.Run(
-            "DELETE FROM devices WHERE player = ?1 AND used <= "
-            "(SELECT used FROM devices WHERE player = ?1 ORDER BY used DESC LIMIT 1 OFFSET ?2)",
-            _key, kDevicesPerPlayer);
+        _store.Run("INSERT OR REPLACE INTO devices (player, device, sequence, used) VALUES (?, ?, ?, 0)", _key,
+                   request.device, request.sequence);
     }
     return {CurrentBalance(), Leaderboard::Score(_store, _key)};
 }
