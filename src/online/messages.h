@@ -7,6 +7,16 @@
 // The backend's requests, each with its operation and its reply. The client and the service share them.
 namespace plinth::online {
 
+/// The service's names for the refusals that a caller has to tell apart, given in the body beside the reason.
+namespace RefusalCode {
+/// The balance would go below 0. The body gives the balance.
+inline constexpr std::string_view kBalanceTooLow = "balance-too-low";
+/// A purchase that was not made, and never will be as it stands.
+inline constexpr std::string_view kNoSuchItem = "no-such-item";
+inline constexpr std::string_view kWrongPrice = "wrong-price";
+inline constexpr std::string_view kOwned = "owned";
+}  // namespace RefusalCode
+
 struct Done {
     FieldList Fields() { return {}; }
 };

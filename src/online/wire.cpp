@@ -24,8 +24,23 @@ constexpr std::size_t kMaxReportedReason = 200;
 
 struct ErrorBody {
     std::string error;
+    std::string code;
+    int balance = -1;
 
-    FieldList Fields() { return {{"error", &error}}; }
+    FieldList Fields() {
+        FieldList fields{{"error", &error}};
+        if (!code.empty()) fields.push_back({"code", &code, Presence::Optional});
+        if (balance >= 0) fields.push_back({"balance", &balance, Presence::Optional});
+        return fields;
+    }
+};
+
+/// Reads every member that there may be.
+struct ErrorDetail {
+    std::string code;
+    int balance = -1;
+
+    FieldList Fields() { return {{"code", &code, Presence::Optional}, {"balance", &balance, Presence::Optional}}; }
 };
 
 /// Writes JSON as the parser's own writer would, key for key and byte for byte, but straight into the text.
@@ -184,8 +199,20 @@ void ReadFields(std::string_view json, const FieldList& fields) {
     Read(Json::parse(json, nullptr, /*allow_exceptions=*/false), "the body", fields);
 }
 
-Response Response::Failure(Status status, std::string_view reason) {
-    return {status, Encode(ErrorBody{std::string(reason)})};
+Response Response::Failure(Status status, std::string_view reason, std::string_view code, std::optional<int> balance) {
+    return {status, Encode(ErrorBody{std::string(reason), std::string(code), balance.value_or(-1)})};
+}
+
+Failure Failure::Of(const Response& response, std::string_view operation) {
+    Failure failure{response.status, fmt::format("{}: {}", operation, response.ErrorReport())};
+    try {
+        const auto detail = Decode<ErrorDetail>(response.body);
+        failure.code = detail.code;
+        if (detail.balance >= 0) failure.balance = detail.balance;
+    } catch (const DataError&) {
+        // A body that is not the service's own tells nothing more.
+    }
+    return failure;
 }
 
 std::string Response::ErrorReport() const {

@@ -17,6 +17,7 @@
 #include "data/model/access_key.h"
 #include "data/model/accessor.h"
 #include "data/model/game_data.h"
+#include "data/online/backend_ledger.h"
 #include "data/online/backend_replies.h"
 #include "data/online/backend_setup.h"
 #include "data/online/social_manager.h"
@@ -88,16 +89,19 @@ enum class Fault {
     Down,
     /// The calls are made, but their answers are lost.
     Deaf,
+    /// The calls never arrive, and something between, as a proxy, answers with its own failure.
+    Between,
 };
 
 /// A way to the backend that fails, for the operations named or for all, as the test says.
 class FaultyTransport final : public online::Transport {
 public:
     struct Switch {
-        void Set(Fault fault, std::set<std::string> operations = {}) {
+        void Set(Fault fault, std::set<std::string> operations = {}, online::Status answer = online::Status::NoAnswer) {
             const std::scoped_lock lock(mutex);
             current = fault;
             only = std::move(operations);
+            between = answer;
         }
         Fault For(const std::string& operation) {
             const std::scoped_lock lock(mutex);
@@ -107,6 +111,7 @@ public:
         std::mutex mutex;
         Fault current = Fault::None;
         std::set<std::string> only;
+        online::Status between = online::Status::NoAnswer;
     };
 
     FaultyTransport(std::unique_ptr<online::Transport> inner, Switch& faults)
@@ -115,6 +120,10 @@ public:
     online::Response Send(const online::Request& request) override {
         const Fault fault = _faults.For(request.operation);
         if (fault == Fault::Down) return online::Response::Failure(online::Status::NoAnswer, "unreachable");
+        if (fault == Fault::Between) {
+            const std::scoped_lock lock(_faults.mutex);
+            return online::Response::Failure(_faults.between, "not here");
+        }
         online::Response response = _inner->Send(request);
         if (fault == Fault::Deaf) return online::Response::Failure(online::Status::NoAnswer, "timed out");
         return response;
@@ -497,6 +506,42 @@ TEST_P(EitherBackend, AChangeThatFailedIsSentAgainAfterAPauseAndBeforeAPurchase)
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, true)));
     EXPECT_EQ(TheProfile().Gem(), 1100 - statue.Price);
     EXPECT_EQ(BackendCounts().gems, 1100 - statue.Price);
+    Clock::SetSource(clock);
+}
+
+TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
+    Clock::Ticks now = Clock::SystemNow();
+    const Clock::Source clock = Clock::SetSource([&now] { return now; });
+    const struct {
+        const char* what;
+        online::Status between;
+        int gems;
+        int kept;
+    } cases[] = {
+        {"a proxy answers 404", online::Status::NotFound, 500, 600},
+        {"a proxy answers 413", online::Status::TooLarge, 500, 600},
+        {"the backend's balance is too low", online::Status::NoAnswer, -500, 100},
+    };
+    for (const auto& [what, between, gems, kept] : cases) {
+        Start(what);
+        if (between != online::Status::NoAnswer) faults.Set(Fault::Between, {"apply-change"}, between);
+        TheProfile().SetGem(TheProfile().Gem() + gems);
+        BackendLedger::Owe(gems, 12);
+        GameData::Instance().LeaderboardScore += 12;
+        Save();
+        // Sent again after each pause, until the answers come through.
+        for (int pause = 0; pause < 3; ++pause) {
+            if (pause == 2) faults.Set(Fault::None);
+            now += Clock::kMinute;
+            network->Pump();
+            Settle();
+        }
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(kept, 12)) << what;
+        Restart(what);
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(kept, 12)) << what;
+        const Counts backend = BackendCounts(what);
+        EXPECT_EQ(std::pair(backend.gems, backend.medals), std::pair(kept, 12)) << what;
+    }
     Clock::SetSource(clock);
 }
 

@@ -76,6 +76,15 @@ void Refused(int sequence) {
     SaveDues();
 }
 
+bool LetsGemsGo(const online::Failure& failure) { return failure.code == online::RefusalCode::kBalanceTooLow; }
+
+bool ChangeFailed(int sequence, const online::Failure& failure) {
+    if (!LetsGemsGo(failure)) return false;
+    Refused(sequence);
+    if (failure.balance) TakeBalance(*failure.balance);
+    return true;
+}
+
 void LoggedIn(const std::string& playerId, bool byPassword) {
     Profile& profile = TheProfile();
     if (profile.UserTag == playerId) return;

@@ -34,6 +34,13 @@ void Applied(int sequence);
 /// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
 /// all that the change held.
 void Refused(int sequence);
+/// Whether the failure is the backend's own refusal of gems that would take its balance below 0, the one refusal that
+/// lets them go. Any other failure, such as an answer from something between the game and the backend, may not have
+/// reached it, or may reach it yet.
+bool LetsGemsGo(const online::Failure& failure);
+/// The change failed. When the backend refused it, it is let go, the balance that the refusal gives is taken, and the
+/// answer is true; otherwise what is owed is kept, to be sent again after a pause.
+bool ChangeFailed(int sequence, const online::Failure& failure);
 
 /// The login reached this account. One other than the one that the game was saved with is new to the game when it
 /// was made for this device, which lost its old one: it is filled from the game. One opened by a password on another

@@ -57,12 +57,6 @@ online::CurrencyChange Gems(int amount, string changeId = {}) {
     return {string(Backend_Gem), amount, std::move(changeId)};
 }
 
-/// The backend will never take it, so sending it again is no use. Any other failure may not have reached it.
-bool IsRefusal(online::Status status) {
-    using enum online::Status;
-    return status == BadRequest || status == NotFound || status == Conflict || status == TooLarge;
-}
-
 bool HasProfile() { return GameData::Instance().TheProfile != nullptr; }
 
 void Acknowledge(const string& changeId) {
@@ -223,9 +217,9 @@ void GlobalNetwork::SendGems(const GemChange& change) {
         Acknowledge(id);
         Post(name, true);
     };
-    auto onFailure = [this, name, id = change.Id](online::Status status, const string& report) {
-        LogFailure(report);
-        if (IsRefusal(status)) {
+    auto onFailure = [this, name, id = change.Id](const online::Failure& failure) {
+        LogFailure(failure.report);
+        if (BackendLedger::LetsGemsGo(failure)) {
             Acknowledge(id);
         } else {
             _gemsSent.erase(id);
@@ -257,15 +251,13 @@ void GlobalNetwork::SendChange() {
         if (HasProfile()) BackendLedger::Applied(sequence);
         Post(name, true);
     };
-    auto onFailure = [this, sequence, name](online::Status status, const string& report) {
-        LogFailure(report);
+    auto onFailure = [this, sequence, name](const online::Failure& failure) {
+        LogFailure(failure.report);
         _changeSending = false;
-        if (IsRefusal(status) && HasProfile()) {
-            BackendLedger::Refused(sequence);
-            // The game's gems are the backend's, since it would not take the change.
-            GetUserInventory();
-        } else {
+        if (!HasProfile() || !BackendLedger::ChangeFailed(sequence, failure)) {
             Failed();
+        } else if (!failure.balance) {
+            GetUserInventory();
         }
         Post(name, false);
     };
@@ -279,10 +271,10 @@ void GlobalNetwork::SendGrade(int grade) {
         if (HasProfile()) BackendLedger::GradeTaken(grade);
         Post(NotifyUpdateUserData, true);
     };
-    auto onFailure = [this](online::Status status, const string& report) {
-        LogFailure(report);
+    auto onFailure = [this](const online::Failure& failure) {
+        LogFailure(failure.report);
         _gradeSending = false;
-        if (!IsRefusal(status)) Failed();
+        Failed();
         Post(NotifyUpdateUserData, false);
     };
     _client->Call(online::UpdateUserData{string(Backend_Grade), std::to_string(grade)}, std::move(onResult),
@@ -296,10 +288,10 @@ void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
         BackendReplies::TakePurchase(reply, price);
         Post(NotifyPurchaseItem, true);
     };
-    auto onFailure = [this, item = string(itemId), price](online::Status status, const string& report) {
-        LogFailure(report);
-        // Without a login the call is never made.
-        if (!IsRefusal(status) && !_backendId.empty() && HasProfile()) {
+    auto onFailure = [this, item = string(itemId), price](const online::Failure& failure) {
+        LogFailure(failure.report);
+        // Without a login the call is never made. The backend's own refusal sold nothing.
+        if (failure.code.empty() && !_backendId.empty() && HasProfile()) {
             BackendLedger::Hold(item, price);
             // Asked after the purchase, the inventory tells whether it was made.
             GetUserInventory();

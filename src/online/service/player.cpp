@@ -105,10 +105,13 @@ ApplyChange::Reply Player::Serve(const ApplyChange& request) {
 Purchase Player::Serve(const PurchaseItem& request) {
     Check(CurrencyChange{request.code, request.price});
     const std::optional<CatalogueItem> item = _title.findItem(request.itemId);
-    if (!item) throw Refusal(Status::NotFound, "the catalogue has no such item");
-    Require(request.price == item->price, Status::Conflict, "the price is not the catalogue's");
-    Require(!_store.Number("SELECT 1 FROM items WHERE player = ? AND item_id = ?", _key, request.itemId),
-            Status::Conflict, "the item is owned already");
+    if (!item) throw Refusal(Status::NotFound, "the catalogue has no such item", RefusalCode::kNoSuchItem);
+    if (request.price != item->price) {
+        throw Refusal(Status::Conflict, "the price is not the catalogue's", RefusalCode::kWrongPrice);
+    }
+    if (_store.Number("SELECT 1 FROM items WHERE player = ? AND item_id = ?", _key, request.itemId)) {
+        throw Refusal(Status::Conflict, "the item is owned already", RefusalCode::kOwned);
+    }
 
     ChangeBalance(-item->price);
     _store.Run("INSERT INTO items VALUES (?, ?, ?)", _key, request.itemId, item->itemClass);
@@ -156,8 +159,9 @@ int Player::CurrentBalance() {
 }
 
 Balance Player::ChangeBalance(int change) {
-    const std::int64_t balance = std::int64_t{CurrentBalance()} + change;
-    Require(balance >= 0, Status::Conflict, "the balance is too low");
+    const int current = CurrentBalance();
+    const std::int64_t balance = std::int64_t{current} + change;
+    if (balance < 0) throw Refusal(Status::Conflict, "the balance is too low", RefusalCode::kBalanceTooLow, current);
     Require(std::in_range<int>(balance), Status::Conflict, "the balance would overflow");
     _store.Run("UPDATE players SET balance = ? WHERE player = ?", balance, _key);
     return {static_cast<int>(balance)};
