@@ -148,10 +148,19 @@ protected:
         return Resume(device);
     }
 
+    using Saved = std::map<std::string_view, Bytes>;
+    /// What is in memory, as the disk has it.
+    static Saved Kept() {
+        Saved saved;
+        for (const std::string_view key : AccessKey::Keys) saved[key] = Accessor::Serialize(key);
+        return saved;
+    }
+
     /// As a start of the game does with the game saved before, keeping what was in memory as what was saved.
     Replies Restart(const std::string& device = "ann", bool quitsAtLogin = false) {
-        std::map<std::string_view, Bytes> saved;
-        for (const std::string_view key : AccessKey::Keys) saved[key] = Accessor::Serialize(key);
+        return Restart(Kept(), device, quitsAtLogin);
+    }
+    Replies Restart(const Saved& saved, const std::string& device, bool quitsAtLogin = false) {
         network.reset();
         ForgetProfile();
         for (const std::string_view key : AccessKey::Keys) Accessor::Deserialize(key, saved.at(key));
@@ -543,6 +552,37 @@ TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
         EXPECT_EQ(std::pair(backend.gems, backend.medals), std::pair(kept, 12)) << what;
     }
     Clock::SetSource(clock);
+}
+
+TEST_P(EitherBackend, ARefusedPurchaseTakesTheBackendsBalanceAtOnce) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    ASSERT_GT(statue.Price, 10);
+    ASSERT_LE(statue.Price, 540);
+    Start("phone");
+    network->AddUsernamePassword("ann", "open sesame", "ann@example.org");
+    TheProfile().AddGem(440);
+    Save();
+    const Saved phone = Kept();
+
+    // Another device spends on the account.
+    Start("desk");
+    network->LoginWithPassword("ann", "open sesame");
+    Settle();
+    Save();
+    network->GetUserInventory();
+    Settle();
+    TheProfile().SubtractGem(530);
+    Save();
+
+    faults.Set(Fault::Down, {"get-inventory"});
+    Restart(phone, "phone");
+    EXPECT_EQ(TheProfile().Gem(), 540);
+    faults.Set(Fault::None);
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false)));
+    EXPECT_EQ(TheProfile().Gem(), 10) << "before anything else is bought";
+    EXPECT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+    EXPECT_EQ(BackendCounts("phone").gems, 10);
 }
 
 TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsKnown) {

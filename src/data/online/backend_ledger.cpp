@@ -135,6 +135,13 @@ void Hold(const std::string& itemId, int price) {
     RequestSave({AccessKey::Base, AccessKey::Backend});
 }
 
+bool PurchaseFailed(const std::string& itemId, int price, const online::Failure& failure) {
+    if (LetsGemsGo(failure) && failure.balance) TakeBalance(*failure.balance);
+    if (!failure.code.empty()) return false;
+    Hold(itemId, price);
+    return true;
+}
+
 void Settle(bool bought) {
     Profile& profile = TheProfile();
     if (profile.Dues.HeldItem.empty()) return;

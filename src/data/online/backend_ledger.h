@@ -54,6 +54,10 @@ void TakeMedals(int score);
 /// The answer of a purchase was lost: its price is taken from the gems until an inventory asked after it tells whether
 /// the backend made it.
 void Hold(const std::string& itemId, int price);
+/// The purchase failed. The backend's own refusal sold nothing; one for the balance gives the balance, which is taken
+/// at once, as the gems were spent elsewhere. Any other failure holds the price, and the answer is true: the outcome
+/// is to be asked for.
+bool PurchaseFailed(const std::string& itemId, int price, const online::Failure& failure);
 /// The purchase held was made, or was not, which gives the price back.
 void Settle(bool bought);
 

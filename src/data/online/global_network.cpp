@@ -290,9 +290,8 @@ void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
     };
     auto onFailure = [this, item = string(itemId), price](const online::Failure& failure) {
         LogFailure(failure.report);
-        // Without a login the call is never made. The backend's own refusal sold nothing.
-        if (failure.code.empty() && !_backendId.empty() && HasProfile()) {
-            BackendLedger::Hold(item, price);
+        // Without a login the call is never made.
+        if (!_backendId.empty() && HasProfile() && BackendLedger::PurchaseFailed(item, price, failure)) {
             // Asked after the purchase, the inventory tells whether it was made.
             GetUserInventory();
         }
