@@ -116,6 +116,20 @@ TEST_F(Ledger, FillsANewAccountFromTheGameOnceAndTakesTheCountsOfOneOpenedByPass
     EXPECT_EQ(GameData::Instance().LeaderboardScore, 10);
 }
 
+TEST_F(Ledger, APurchaseHeldIsLeftWithTheAccountItWasMadeIn) {
+    for (const bool byPassword : {false, true}) {
+        TheProfile().UserTag = "account";
+        TheProfile().SetGem(300);
+        BackendLedger::Hold("statue", 250);
+        BackendLedger::LoggedIn(byPassword ? "opened by password" : "new", byPassword);
+        EXPECT_EQ(TheProfile().Gem(), 300) << byPassword;
+        EXPECT_EQ(Reloaded().HeldItem, "") << byPassword;
+        // The other account's inventory lists the statue: it settles nothing here.
+        BackendLedger::Settle(true);
+        EXPECT_EQ(TheProfile().Gem(), 300) << byPassword;
+    }
+}
+
 TEST_F(Ledger, HoldsThePriceOfAPurchaseWhoseOutcomeIsUnknown) {
     for (const bool bought : {true, false}) {
         TheProfile().SetGem(300);

@@ -96,6 +96,11 @@ void LoggedIn(const std::string& playerId, bool byPassword) {
         dues.SentGems = dues.SentMedals = dues.OwedGems = dues.Medals = 0;
         dues.GradeSent = 0;
         dues.FillGems = dues.FillMedals = !byPassword;
+        // A purchase held is the old account's, which this game will not hear from again: as far as the game and the
+        // new account go, it was not made.
+        if (!dues.HeldItem.empty()) profile.SetGem(SaturatingAdd(profile.Gem(), dues.HeldPrice));
+        dues.HeldItem.clear();
+        dues.HeldPrice = 0;
     }
     // In the same save as the fill owed, so that a run that ends before the fill still owes it.
     profile.UserTag = playerId;
