@@ -169,13 +169,25 @@ struct SubtractCurrency : CurrencyChange {
 /// What one saved game has earned and spent since its last change, as one change. Each saved game numbers its own
 /// changes, and the service makes each number once and in order: one at or below the last it made only gives the
 /// counts, so a change sent again after a lost answer, or by a copy of the request, is not made twice.
+///
+/// A change that carries a token is told from another under the same number, as when a saved game was put back from a
+/// copy and numbers again what the copy had passed: the reply gives the last number made and its token, and a change
+/// whose token is not that one was not made.
 struct ApplyChange {
     static constexpr std::string_view kOperation = "apply-change";
     struct Reply {
         int balance = 0;
         int medals = 0;
+        /// The last change made for the saved game, after this call; 0 and "" from a service of before.
+        int sequence = 0;
+        std::string token;
 
-        FieldList Fields() { return {{"balance", &balance}, {"medals", &medals}}; }
+        FieldList Fields() {
+            return {{"balance", &balance},
+                    {"medals", &medals},
+                    {"sequence", &sequence, Presence::Optional},
+                    {"token", &token, Presence::Optional}};
+        }
     };
 
     /// The saved game's own name for itself.
@@ -185,8 +197,16 @@ struct ApplyChange {
     /// Either may be below 0.
     int gems = 0;
     int medals = 0;
+    /// Made afresh for each change; empty in games of before, whose changes are told apart by the number alone.
+    std::string token;
 
-    FieldList Fields() { return {{"device", &device}, {"sequence", &sequence}, {"gems", &gems}, {"medals", &medals}}; }
+    FieldList Fields() {
+        return {{"device", &device},
+                {"sequence", &sequence},
+                {"gems", &gems},
+                {"medals", &medals},
+                {"token", &token, Presence::Optional}};
+    }
 };
 
 struct Item {

@@ -190,9 +190,13 @@ protected:
         return {TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName};
     }
 
-    /// A save that the disk has taken.
-    Replies Save() {
+    /// A save that the disk has taken, and the save of the number that it gives what is owed.
+    void SaveTaken() {
         network->SendDues();
+        network->SendDues();
+    }
+    Replies Save() {
+        SaveTaken();
         return Settle();
     }
 
@@ -207,7 +211,7 @@ private:
         network->LoginWithCustomID();
         Replies login = Settle();
         if (login != Replies{{NotifyLogin, true}}) return login;
-        network->SendDues();
+        SaveTaken();
         if (quitsAtLogin) return Settle();
         network->GetPlayerProfile();
         network->GetUserInventory();
@@ -248,7 +252,7 @@ TEST_P(EitherBackend, TheBackendsValuesWinAtTheNextStart) {
     Start();
     TheProfile().AddGem(50);
     TheProfile().SubtractGem(20);
-    network->SendDues();
+    SaveTaken();
     network->UpdateUserTitleDisplayName("石像'; --");
     network->UpdatePlayerStatistics(77);
     network->UpdateUserData(Backend_Grade, "4");
@@ -281,7 +285,7 @@ TEST_P(EitherBackend, ABoughtStatueIsGivenSavedAndRemembered) {
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     const ShopTableData& box = FirstGoods(ItemType::Box);
     TheProfile().AddGem(statue.Price);
-    network->SendDues();
+    SaveTaken();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true)));
     std::vector<std::string> saves;
     bool buying = true;
@@ -313,7 +317,7 @@ TEST_P(EitherBackend, GemsChangedWhileTheBackendIsAwayReachItOnce) {
     faults.Set(Fault::Down);
     TheProfile().AddGem(70);
     TheProfile().SubtractGem(9);
-    network->SendDues();
+    SaveTaken();
     Settle();
 
     // The backend answers, but not yet to the changes: its count is not the player's.
@@ -337,7 +341,7 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     Start();
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     TheProfile().AddGem(statue.Price);
-    network->SendDues();
+    SaveTaken();
     faults.Set(Fault::Deaf, {"purchase-item"});
     network->PurchaseItem(statue.ProductID, statue.Price);
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
@@ -414,7 +418,7 @@ TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
     TheProfile().WinStreak = 1;
     const int won = OpponentBucket::Win();
     ASSERT_GT(won, 0);
-    network->SendDues();
+    SaveTaken();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, true)));
 
     faults.Set(Fault::None);
@@ -424,7 +428,7 @@ TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
     // The next change is made, but its answer is lost.
     faults.Set(Fault::Deaf, {"apply-change"});
     OpponentBucket::Win();
-    network->SendDues();
+    SaveTaken();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, false)));
     faults.Set(Fault::None);
     Restart();
@@ -516,6 +520,40 @@ TEST_P(EitherBackend, AChangeThatFailedIsSentAgainAfterAPauseAndBeforeAPurchase)
     EXPECT_EQ(TheProfile().Gem(), 1100 - statue.Price);
     EXPECT_EQ(BackendCounts().gems, 1100 - statue.Price);
     Clock::SetSource(clock);
+}
+
+TEST_P(EitherBackend, WhatIsEarnedAfterAFolderIsPutBackFromACopyCounts) {
+    // The embedded backend is in the folder, and is put back with it.
+    if (GetParam() == Way::Embedded) GTEST_SKIP();
+    for (const bool answersLost : {false, true}) {
+        const std::string device = answersLost ? "answers lost" : "answers come";
+        Start(device);
+        TheProfile().AddGem(10);
+        Save();
+        const Saved copy = Kept();
+        TheProfile().AddGem(20);
+        Save();
+        Restart(device);
+        TheProfile().AddGem(30);
+        Save();
+        ASSERT_EQ(BackendCounts(device).gems, 160);
+
+        Restart(copy, device);
+        if (answersLost) faults.Set(Fault::Deaf, {"apply-change"});
+        TheProfile().AddGem(40);
+        Save();
+        Save();
+        if (!answersLost) {
+            EXPECT_EQ(TheProfile().Gem(), 200) << "in the same run";
+        }
+        faults.Set(Fault::None);
+        for (int start = 0; start < 2; ++start) {
+            Restart(device);
+            Save();
+            EXPECT_EQ(TheProfile().Gem(), 200) << device;
+        }
+        EXPECT_EQ(BackendCounts(device).gems, 200) << device;
+    }
 }
 
 TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {

@@ -171,6 +171,29 @@ TEST_F(Backend, MakesEachNumberedChangeOnceHoweverOftenAndInWhateverOrderItComes
     for (int round = 0; round < 2; ++round) EXPECT_EQ(ann.Call(AddCurrency{{"GM", 3, "old"}}).balance, 408);
 }
 
+TEST_F(Backend, TellsTheChangeItMadeUnderANumberFromAnotherUnderIt) {
+    ann.Call(ApplyChange{"phone", 2, 10, 1, "ten"});
+    const struct {
+        const char* what;
+        ApplyChange change;
+        int balance;
+        int sequence;
+        const char* token;
+    } cases[] = {
+        {"the same, sent again", {"phone", 2, 10, 1, "ten"}, 110, 2, "ten"},
+        {"the same under a number of its own", {"phone", 3, 10, 1, "ten"}, 110, 2, "ten"},
+        {"another under a number passed", {"phone", 1, 40, 0, "forty"}, 110, 2, "ten"},
+        {"another under the last number", {"phone", 2, 40, 0, "forty"}, 110, 2, "ten"},
+        {"one of before, without a token", {"phone", 2, 40, 0, ""}, 110, 2, "ten"},
+        {"another under the next number", {"phone", 3, 40, 0, "forty"}, 150, 3, "forty"},
+        {"one of before, under the next", {"phone", 4, 5, 0, ""}, 155, 4, ""},
+    };
+    for (const auto& [what, change, balance, sequence, token] : cases) {
+        const ApplyChange::Reply reply = ann.Call(change);
+        EXPECT_EQ(std::tuple(reply.balance, reply.sequence, reply.token), std::tuple(balance, sequence, token)) << what;
+    }
+}
+
 TEST_F(Backend, RemembersEverySavedGameOfAPlayerAndRefusesNewOnesBeyondItsBound) {
     EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 110);
     for (int other = 0; other < 200; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});

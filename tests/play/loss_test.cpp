@@ -61,7 +61,8 @@ protected:
     void SaveWins(int wins) {
         TheProfile().Win = wins;
         RequestSave({AccessKey::Base});
-        game->Frames(3);
+        // The save, the save of the number that it gives what is owed, the change sent, and its answer.
+        game->Frames(4);
     }
     void LaunchWith(const LaunchOptions& options) {
         game.emplace(options);

@@ -208,6 +208,9 @@ void WriteDues(ByteWriter& out) {
     out.WriteString(dues.HeldItem);
     out.WriteInt32(dues.HeldPrice);
     out.WriteInt32(dues.GradeSent);
+    out.WriteString(dues.Token);
+    out.WriteInt32(dues.Purchases);
+    out.WriteInt32(dues.HeldPurchase);
 }
 
 void ReadDues(ByteReader& in) {
@@ -240,8 +243,13 @@ void ReadDues(ByteReader& in) {
         dues.HeldPrice = in.ReadInt32();
         dues.GradeSent = in.ReadInt32();
     }
-    // What the disk holds owed is what a run that ends now will find owed.
-    BackendLedger::NumberOwed(dues);
+    const bool tokened = !in.AtEnd();
+    if (tokened) {
+        dues.Token = in.ReadString();
+        dues.Purchases = in.ReadInt32();
+        dues.HeldPurchase = in.ReadInt32();
+    }
+    BackendLedger::Loaded(dues, tokened);
 }
 
 struct Codec {

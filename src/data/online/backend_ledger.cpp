@@ -11,8 +11,18 @@ namespace plinth::BackendLedger {
 namespace {
 
 constexpr std::size_t kDeviceBytes = 16;
+constexpr std::size_t kTokenBytes = 8;
 
 BackendDues& Dues() { return TheProfile().Dues; }
+
+BackendRun& Run() { return TheProfile().DuesRun; }
+
+/// The change gets a token of its own, and waits for a save to hold it.
+void Number(BackendDues& dues, int sequence) {
+    dues.Sequence = sequence;
+    dues.Token = online::RandomHex(kTokenBytes);
+    Run() = {.NumberUnsaved = true, .Behind = Run().Behind};
+}
 
 void SaveDues() { RequestSave({AccessKey::Backend}); }
 
@@ -42,17 +52,50 @@ bool NumberOwed(BackendDues& dues) {
         SaveDues();
         return false;
     }
-    ++dues.Sequence;
+    Number(dues, dues.Sequence + 1);
     dues.Sending = true;
     dues.SentGems = std::exchange(dues.OwedGems, 0);
     dues.SentMedals = std::exchange(dues.Medals, 0);
     return true;
 }
 
+void Loaded(BackendDues& dues, bool tokened) {
+    // What the disk holds owed is what a run that ends now will find owed.
+    if (!NumberOwed(dues) || tokened) return;
+    dues.Token.clear();
+    Run() = {};
+}
+
+void Saved() {
+    if (Run().SaveAsked) Run().NumberUnsaved = Run().SaveAsked = false;
+}
+
 std::optional<online::ApplyChange> ReadyChange() {
     const BackendDues& dues = Dues();
     if (!dues.Sending) return std::nullopt;
-    return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals};
+    if (Run().NumberUnsaved) {
+        if (!std::exchange(Run().SaveAsked, true)) SaveDues();
+        return std::nullopt;
+    }
+    return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals, dues.Token};
+}
+
+bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply) {
+    BackendDues& dues = Dues();
+    if (!dues.Sending || sequence != dues.Sequence) return true;
+    // A backend of before gives no token; a change of before has none, and is told by its number alone.
+    if (!dues.Token.empty() && reply.sequence != 0 && reply.token != dues.Token) {
+        Number(dues, std::max(dues.Sequence, reply.sequence) + 1);
+        Run().Behind = true;
+        return false;
+    }
+    Applied(sequence);
+    if (std::exchange(Run().Behind, false)) {
+        // Whatever the backend made under the numbers passed is in its counts, and not in the game's.
+        TakeBalance(reply.balance);
+        TakeMedals(reply.medals);
+    }
+    return true;
 }
 
 void Applied(int sequence) {
@@ -68,7 +111,7 @@ void Refused(int sequence) {
     if (!dues.Sending || sequence != dues.Sequence) return;
     // Under a number of its own, in case the refused one is still on its way. Without gems it is refused for itself.
     if (std::exchange(dues.SentGems, 0) != 0 && dues.SentMedals != 0) {
-        ++dues.Sequence;
+        Number(dues, dues.Sequence + 1);
     } else {
         dues.Sending = false;
         dues.SentMedals = 0;

@@ -20,16 +20,25 @@ namespace plinth::BackendLedger {
 
 void Owe(int gems, int medals);
 
-/// Called as a game is loaded and right after each save has reached the disk, when the dues in memory are those on the
-/// disk: numbers what is owed, unless a change is being answered or the account is being filled. Returns whether it
-/// made a change ready.
+/// Called right after each save has reached the disk, when the dues in memory are those on the disk: numbers what is
+/// owed, unless a change is being answered or the account is being filled. Returns whether it numbered a change, which
+/// goes out once a save has taken its number too.
 bool NumberOwed(BackendDues& dues);
+/// The dues were read from the disk: what they hold owed is numbered. Those of a game that saved no tokens, which sent
+/// a change before its number was saved, are numbered as that game did, without a token, and may go out at once, so
+/// that a change it may have sent is sent again exactly.
+void Loaded(BackendDues& dues, bool tokened);
+/// A save that was asked for after the last numbering has reached the disk.
+void Saved();
 
-/// The change that is ready, as it is to be sent.
+/// The change that is ready, as it is to be sent; none while its number is yet to be saved, which this asks for.
 std::optional<online::ApplyChange> ReadyChange();
 /// The backend made the change, or had made it before. The game's counts stand: the backend's are taken at the next
 /// inventory and statistics answers.
 void Applied(int sequence);
+/// The backend answered the change. When it had made another under that number, the change is numbered again after
+/// the backend's last, to go out once saved, and the answer is false.
+bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply);
 /// The backend will never make the change, as when its gems would take the balance below 0: the gems are let go, and
 /// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
 /// all that the change held.

@@ -179,8 +179,9 @@ void GlobalNetwork::ChangeMedals(int change) { BackendLedger::Owe(0, change); }
 
 void GlobalNetwork::SendDues() {
     if (!HasProfile()) return;
+    BackendLedger::Saved();
     CheckAccount();
-    if (BackendLedger::NumberOwed(TheProfile().Dues)) RequestSave({AccessKey::Backend});
+    BackendLedger::NumberOwed(TheProfile().Dues);
     if (_backendId.empty()) return;
     // After a failure, what was sent waits for its pause, or a purchase, rather than for every save.
     if (_retryAt) return;
@@ -244,12 +245,16 @@ void GlobalNetwork::SendChange() {
     const NotificationName name = change->gems > 0   ? NotifyAddCurrency
                                   : change->gems < 0 ? NotifySubtractCurrency
                                                      : NotifyUpdateStatistics;
-    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& /*reply*/) {
+    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& reply) {
         _changeSending = false;
         Answered();
         // What was owed meanwhile is numbered at the next save.
-        if (HasProfile()) BackendLedger::Applied(sequence);
-        Post(name, true);
+        if (!HasProfile() || BackendLedger::ChangeAnswered(sequence, reply)) {
+            Post(name, true);
+        } else {
+            // Numbered again, it goes out once saved.
+            ResendDues();
+        }
     };
     auto onFailure = [this, sequence, name](const online::Failure& failure) {
         LogFailure(failure.report);

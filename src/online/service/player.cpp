@@ -16,6 +16,7 @@ constexpr TextLimit kUserDataKey{"key", 1, 64};
 constexpr TextLimit kUserDataValue{.name = "value", .maxBytes = 1024, .allowsControls = true};
 constexpr TextLimit kChangeId{"changeId", 0, 64};
 constexpr TextLimit kDevice{"device", 1, 64};
+constexpr TextLimit kToken{"token", 0, 64};
 
 constexpr int kMaxUserDataKeys = 32;
 constexpr int kMaxLeaderboardRows = 100;
@@ -84,22 +85,37 @@ Balance Player::Serve(const SubtractCurrency& request) {
 
 ApplyChange::Reply Player::Serve(const ApplyChange& request) {
     kDevice.Check(request.device);
+    kToken.Check(request.token);
     Require(request.sequence >= 1, Status::BadRequest, "sequence must be at least 1");
-    const std::optional<std::int64_t> known =
-        _store.Number("SELECT sequence FROM devices WHERE player = ? AND device = ?", _key, request.device);
+    ApplyChange::Reply reply;
+    bool known = false;
+    {
+        Rows last =
+            _store.Query("SELECT sequence, token FROM devices WHERE player = ? AND device = ?", _key, request.device);
+        known = last.Next();
+        if (known) reply = {.sequence = last.Int(0), .token = last.Text(1)};
+    }
     if (!known) {
         Require(_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer,
                 Status::Conflict, "the player has too many saved games");
     }
-    if (request.sequence > known.value_or(0)) {
+    // The change made last, sent again, perhaps under a number of its own after a crash.
+    const bool madeLast = known && !request.token.empty() && request.token == reply.token;
+    if (!madeLast && request.sequence > reply.sequence) {
         // Made whole or not at all: the transaction ends with the refusal.
         ChangeBalance(request.gems);
         const std::int64_t medals = std::int64_t{Leaderboard::Score(_store, _key)} + request.medals;
         Leaderboard::SetScore(_store, _key, static_cast<int>(std::clamp<std::int64_t>(medals, 0, INT_MAX)));
-        _store.Run("INSERT OR REPLACE INTO devices (player, device, sequence, used) VALUES (?, ?, ?, 0)", _key,
-                   request.device, request.sequence);
+        _store.Run(
+            "INSERT INTO devices (player, device, sequence, used, token) VALUES (?1, ?2, ?3, 0, ?4) "
+            "ON CONFLICT DO UPDATE SET sequence = ?3, token = ?4",
+            _key, request.device, request.sequence, request.token);
+        reply.sequence = request.sequence;
+        reply.token = request.token;
     }
-    return {CurrentBalance(), Leaderboard::Score(_store, _key)};
+    reply.balance = CurrentBalance();
+    reply.medals = Leaderboard::Score(_store, _key);
+    return reply;
 }
 
 Purchase Player::Serve(const PurchaseItem& request) {
