@@ -15,6 +15,8 @@ inline constexpr std::string_view kBalanceTooLow = "balance-too-low";
 inline constexpr std::string_view kNoSuchItem = "no-such-item";
 inline constexpr std::string_view kWrongPrice = "wrong-price";
 inline constexpr std::string_view kOwned = "owned";
+/// The saved game gave the purchase up, and settled it as not made.
+inline constexpr std::string_view kPurchaseVoid = "purchase-void";
 }  // namespace RefusalCode
 
 struct Done {
@@ -228,7 +230,14 @@ struct GetInventory {
     static constexpr std::string_view kOperation = "get-inventory";
     using Reply = Inventory;
 
-    FieldList Fields() { return {}; }
+    /// With a purchase of the saved game's (see PurchaseItem), that purchase and those before it are given up first,
+    /// in the same transaction, so that the inventory settles them for good: one that arrives later is refused.
+    std::string device;
+    int voidPurchase = 0;
+
+    FieldList Fields() {
+        return {{"device", &device, Presence::Optional}, {"voidPurchase", &voidPurchase, Presence::Optional}};
+    }
 };
 
 struct Purchase {
@@ -245,8 +254,17 @@ struct PurchaseItem {
     std::string code;
     /// The price that the player was shown.
     int price = 0;
+    /// The saved game that buys, and its own number for the purchase, from 1; none in games of before.
+    std::string device;
+    int purchase = 0;
 
-    FieldList Fields() { return {{"itemId", &itemId}, {"code", &code}, {"price", &price}}; }
+    FieldList Fields() {
+        return {{"itemId", &itemId},
+                {"code", &code},
+                {"price", &price},
+                {"device", &device, Presence::Optional},
+                {"purchase", &purchase, Presence::Optional}};
+    }
 };
 
 struct Statistic {

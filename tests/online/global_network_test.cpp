@@ -91,6 +91,9 @@ enum class Fault {
     Deaf,
     /// The calls never arrive, and something between, as a proxy, answers with its own failure.
     Between,
+    /// The calls are held on the way, and their answers never come: each arrives beside the next call made, just
+    /// after it, or just before it when the switch says so.
+    Late,
 };
 
 /// A way to the backend that fails, for the operations named or for all, as the test says.
@@ -112,6 +115,7 @@ public:
         Fault current = Fault::None;
         std::set<std::string> only;
         online::Status between = online::Status::NoAnswer;
+        bool lateComesFirst = false;
     };
 
     FaultyTransport(std::unique_ptr<online::Transport> inner, Switch& faults)
@@ -124,7 +128,18 @@ public:
             const std::scoped_lock lock(_faults.mutex);
             return online::Response::Failure(_faults.between, "not here");
         }
+        if (fault == Fault::Late) {
+            _late = request;
+            return online::Response::Failure(online::Status::NoAnswer, "no answer in time");
+        }
+        bool lateComesFirst = false;
+        {
+            const std::scoped_lock lock(_faults.mutex);
+            lateComesFirst = _faults.lateComesFirst;
+        }
+        if (_late && lateComesFirst) _inner->Send(*std::exchange(_late, std::nullopt));
         online::Response response = _inner->Send(request);
+        if (_late) _inner->Send(*std::exchange(_late, std::nullopt));
         if (fault == Fault::Deaf) return online::Response::Failure(online::Status::NoAnswer, "timed out");
         return response;
     }
@@ -132,6 +147,7 @@ public:
 private:
     std::unique_ptr<online::Transport> _inner;
     Switch& _faults;
+    std::optional<online::Request> _late;
 };
 
 class EitherBackend : public Online, public testing::WithParamInterface<Way> {
@@ -290,7 +306,8 @@ TEST_P(EitherBackend, ABoughtStatueIsGivenSavedAndRemembered) {
     std::vector<std::string> saves;
     bool buying = true;
     subscriptions.On<std::string>(NotifySaveProfile, [&](const std::string& key) {
-        if (!buying) return;
+        // The purchase's number is saved as it is asked for.
+        if (!buying || key == AccessKey::Backend) return;
         EXPECT_EQ(TheProfile().Gem(), 100) << "the price is paid before the save";
         saves.push_back(key);
     });
@@ -649,6 +666,33 @@ TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsK
         EXPECT_EQ(TheProfile().CardUnlocked(), bought ? std::vector{statue.GoodsValue} : std::vector<int>{});
         EXPECT_EQ(TheProfile().CardDict().size(), bought ? 1U : 0U);
         EXPECT_EQ(BackendCounts(device).gems, left);
+    }
+}
+
+TEST_P(EitherBackend, APurchaseThatArrivesLateIsEitherSoldWithItsPriceKeptOrRefused) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    for (const bool comesFirst : {true, false}) {
+        const std::string device = comesFirst ? "before the inventory" : "after the inventory";
+        Start(device);
+        TheProfile().AddGem(statue.Price);
+        Save();
+        faults.Set(Fault::Late, {"purchase-item"});
+        {
+            const std::scoped_lock lock(faults.mutex);
+            faults.lateComesFirst = comesFirst;
+        }
+        network->PurchaseItem(statue.ProductID, statue.Price);
+        Settle();
+        faults.Set(Fault::None);
+        Settle();
+
+        const int left = comesFirst ? 100 : 100 + statue.Price;
+        EXPECT_EQ(TheProfile().IsUnlocked(statue.GoodsValue), comesFirst) << device;
+        EXPECT_EQ(TheProfile().Gem(), left) << device;
+        Restart(device);
+        EXPECT_EQ(TheProfile().Gem(), left) << device;
+        EXPECT_EQ(BackendCounts(device).gems, left) << device;
+        EXPECT_EQ(TheProfile().IsUnlocked(statue.GoodsValue), comesFirst) << device << ", at the backend";
     }
 }
 

@@ -121,6 +121,28 @@ TEST_F(Backend, SellsAnItemOnceAndOnlyAtItsPrice) {
     EXPECT_EQ(ann.Call(GetInventory{}).items.size(), 1U);
 }
 
+TEST_F(Backend, NamesTheRefusalsThatACallerTellsApartAndNeverSellsAPurchaseGivenUp) {
+    const auto refusal = [&](const PurchaseItem& purchase) {
+        return ann.Send(PurchaseItem::kOperation, Encode(purchase)).body;
+    };
+    ann.Call(SubtractCurrency{{"GM", 50}});
+    EXPECT_EQ(refusal({"dear", "GM", 71}),
+              R"({"balance":50,"code":"balance-too-low","error":"the balance is too low"})");
+    EXPECT_EQ(refusal({"cheap", "GM", 29}), R"({"code":"wrong-price","error":"the price is not the catalogue's"})");
+    EXPECT_EQ(refusal({"unknown", "GM", 0}), R"({"code":"no-such-item","error":"the catalogue has no such item"})");
+
+    // The inventory gives up the phone's second purchase, and those before it, before it answers.
+    EXPECT_TRUE(ann.Call(GetInventory{"phone", 2}).items.empty());
+    const std::string givenUp = R"({"code":"purchase-void","error":"the purchase was given up"})";
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 2}), givenUp);
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 1}), givenUp);
+    EXPECT_EQ(ann.Call(GetInventory{"phone", 1}).items.size(), 0U);
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 2}), givenUp) << "given up once, for good";
+    EXPECT_EQ(ann.Try(PurchaseItem{"cheap", "GM", 30, "desk", 1}), Status::Ok);
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 3}), R"({"code":"owned","error":"the item is owned already"})");
+    EXPECT_EQ(ann.Gems(), 20);
+}
+
 TEST_F(Backend, ARefusalUndoesNothingOfTheCallsBesideIt) {
     std::atomic<int> granted = 0;
     std::vector<std::jthread> callers(8);

@@ -5,6 +5,7 @@
 #include "base/arithmetic.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
+#include "data/online/backend_mirror.h"
 #include "online/secrets.h"
 
 namespace plinth::BackendLedger {
@@ -143,7 +144,7 @@ void LoggedIn(const std::string& playerId, bool byPassword) {
         // new account go, it was not made.
         if (!dues.HeldItem.empty()) profile.SetGem(SaturatingAdd(profile.Gem(), dues.HeldPrice));
         dues.HeldItem.clear();
-        dues.HeldPrice = 0;
+        dues.HeldPrice = dues.HeldPurchase = 0;
     }
     // In the same save as the fill owed, so that a run that ends before the fill still owes it.
     profile.UserTag = playerId;
@@ -174,20 +175,44 @@ void TakeMedals(int score) {
     }
 }
 
-void Hold(const std::string& itemId, int price) {
+online::PurchaseItem Purchase(const std::string& itemId, int price) {
+    BackendDues& dues = Dues();
+    if (dues.Device.empty()) dues.Device = online::RandomHex(kDeviceBytes);
+    // A run that ends before this is saved may use the number again, for a purchase of its own: the backend sells
+    // either unless it was given up.
+    ++dues.Purchases;
+    SaveDues();
+    return {itemId, std::string(Backend_Gem), price, dues.Device, dues.Purchases};
+}
+
+void Hold(const std::string& itemId, int price, int purchase) {
     Profile& profile = TheProfile();
     if (!profile.Dues.HeldItem.empty()) return;
     profile.Dues.HeldItem = itemId;
     profile.Dues.HeldPrice = price;
+    profile.Dues.HeldPurchase = purchase;
     profile.SetGem(SaturatingSub(profile.Gem(), price));
     RequestSave({AccessKey::Base, AccessKey::Backend});
 }
 
-bool PurchaseFailed(const std::string& itemId, int price, const online::Failure& failure) {
+bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure) {
     if (LetsGemsGo(failure) && failure.balance) TakeBalance(*failure.balance);
     if (!failure.code.empty()) return false;
-    Hold(itemId, price);
+    Hold(purchase.itemId, purchase.price, purchase.purchase);
     return true;
+}
+
+online::GetInventory Inventory() {
+    const BackendDues& dues = Dues();
+    if (dues.HeldItem.empty() || dues.HeldPurchase == 0) return {};
+    return {dues.Device, dues.HeldPurchase};
+}
+
+void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items) {
+    const BackendDues& dues = Dues();
+    // A purchase held by a game of before has no number, and any inventory settles it.
+    if (dues.HeldItem.empty() || asked.voidPurchase != dues.HeldPurchase) return;
+    Settle(std::ranges::any_of(items, [&](const online::Item& item) { return item.itemId == dues.HeldItem; }));
 }
 
 void Settle(bool bought) {
@@ -195,7 +220,7 @@ void Settle(bool bought) {
     if (profile.Dues.HeldItem.empty()) return;
     if (!bought) profile.SetGem(SaturatingAdd(profile.Gem(), profile.Dues.HeldPrice));
     profile.Dues.HeldItem.clear();
-    profile.Dues.HeldPrice = 0;
+    profile.Dues.HeldPrice = profile.Dues.HeldPurchase = 0;
     RequestSave({AccessKey::Base, AccessKey::Backend});
 }
 

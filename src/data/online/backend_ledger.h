@@ -60,13 +60,21 @@ void LoggedIn(const std::string& playerId, bool byPassword);
 void TakeBalance(int balance);
 void TakeMedals(int score);
 
+/// The purchase to ask for, under the next number of this saved game's purchases.
+online::PurchaseItem Purchase(const std::string& itemId, int price);
 /// The answer of a purchase was lost: its price is taken from the gems until an inventory asked after it tells whether
 /// the backend made it.
-void Hold(const std::string& itemId, int price);
+void Hold(const std::string& itemId, int price, int purchase = 0);
 /// The purchase failed. The backend's own refusal sold nothing; one for the balance gives the balance, which is taken
 /// at once, as the gems were spent elsewhere. Any other failure holds the price, and the answer is true: the outcome
 /// is to be asked for.
-bool PurchaseFailed(const std::string& itemId, int price, const online::Failure& failure);
+bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure);
+/// The inventory to ask for. While a purchase is held, it gives that purchase up at the backend before it answers, so
+/// that its answer settles the purchase for good.
+online::GetInventory Inventory();
+/// The answer to that inventory: the purchase that it gave up was made when its item is listed, and otherwise never
+/// will be, which gives the price back.
+void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items);
 /// The purchase held was made, or was not, which gives the price back.
 void Settle(bool bought);
 

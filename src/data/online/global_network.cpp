@@ -202,6 +202,8 @@ void GlobalNetwork::ResendDues() {
         if (_gemsSent.insert(change.Id).second) SendGems(change);
     }
     if (!_changeSending) SendChange();
+    // A purchase held is settled by the next inventory, which gives it up first.
+    if (!_settling && BackendLedger::Inventory().voidPurchase != 0) GetUserInventory();
 }
 
 void GlobalNetwork::Failed() {
@@ -289,33 +291,43 @@ void GlobalNetwork::SendGrade(int grade) {
 void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
     // The backend's balance, which the purchase is paid from, is to be the one that the player sees.
     ResendDues();
+    online::PurchaseItem purchase = HasProfile() ? BackendLedger::Purchase(string(itemId), price)
+                                                 : online::PurchaseItem{string(itemId), string(Backend_Gem), price};
     auto onResult = [price](const online::Purchase& reply) {
         BackendReplies::TakePurchase(reply, price);
         Post(NotifyPurchaseItem, true);
     };
-    auto onFailure = [this, item = string(itemId), price](const online::Failure& failure) {
+    auto onFailure = [this, purchase](const online::Failure& failure) {
         LogFailure(failure.report);
         // Without a login the call is never made.
-        if (!_backendId.empty() && HasProfile() && BackendLedger::PurchaseFailed(item, price, failure)) {
-            // Asked after the purchase, the inventory tells whether it was made.
+        if (!_backendId.empty() && HasProfile() && BackendLedger::PurchaseFailed(purchase, failure)) {
+            // Asked after the purchase, the inventory tells whether it was made, and gives it up if not.
             GetUserInventory();
         }
         Post(NotifyPurchaseItem, false);
     };
-    _client->Call(online::PurchaseItem{string(itemId), string(Backend_Gem), price}, std::move(onResult),
-                  std::move(onFailure));
+    _client->Call(std::move(purchase), std::move(onResult), std::move(onFailure));
 }
 
 void GlobalNetwork::GetUserInventory() {
-    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [](const online::Inventory& reply) {
+    const online::GetInventory request = HasProfile() ? BackendLedger::Inventory() : online::GetInventory{};
+    if (request.voidPurchase != 0) _settling = true;
+    auto onResult = [this, request](const online::Inventory& reply) {
+        if (request.voidPurchase != 0) _settling = false;
         const std::optional<int> balance = BackendReplies::TakeInventory(reply);
-        const string& held = TheProfile().Dues.HeldItem;
-        if (!held.empty()) {
-            BackendLedger::Settle(
-                std::ranges::any_of(reply.items, [&](const auto& item) { return item.itemId == held; }));
-        }
+        BackendLedger::InventoryAnswered(request, reply.items);
         if (balance) BackendLedger::TakeBalance(*balance);
-    });
+        Post(NotifyGetInventory, true);
+    };
+    auto onFailure = [this, request](const online::Failure& failure) {
+        LogFailure(failure.report);
+        if (request.voidPurchase != 0) {
+            _settling = false;
+            Failed();
+        }
+        Post(NotifyGetInventory, false);
+    };
+    _client->Call(request, std::move(onResult), std::move(onFailure));
 }
 
 void GlobalNetwork::UpdatePlayerStatistics(int medals) {

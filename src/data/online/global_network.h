@@ -123,6 +123,8 @@ private:
     std::string _formationSent;
     bool _changeSending = false;
     bool _gradeSending = false;
+    /// An inventory that settles a purchase held is on its way.
+    bool _settling = false;
     /// When what failed is sent again, and how long the next pause is.
     std::optional<std::int64_t> _retryAt;
     std::int64_t _pause = 0;

@@ -95,10 +95,7 @@ ApplyChange::Reply Player::Serve(const ApplyChange& request) {
         known = last.Next();
         if (known) reply = {.sequence = last.Int(0), .token = last.Text(1)};
     }
-    if (!known) {
-        Require(_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer,
-                Status::Conflict, "the player has too many saved games");
-    }
+    if (!known) RequireRoomFor(request.device);
     // The change made last, sent again, perhaps under a number of its own after a crash.
     const bool madeLast = known && !request.token.empty() && request.token == reply.token;
     if (!madeLast && request.sequence > reply.sequence) {
@@ -128,13 +125,32 @@ Purchase Player::Serve(const PurchaseItem& request) {
     if (_store.Number("SELECT 1 FROM items WHERE player = ? AND item_id = ?", _key, request.itemId)) {
         throw Refusal(Status::Conflict, "the item is owned already", RefusalCode::kOwned);
     }
+    if (!request.device.empty() || request.purchase != 0) {
+        kDevice.Check(request.device);
+        Require(request.purchase >= 1, Status::BadRequest, "purchase must be at least 1");
+        const std::int64_t voided =
+            _store.Number("SELECT voided_purchase FROM devices WHERE player = ? AND device = ?", _key, request.device)
+                .value_or(0);
+        if (request.purchase <= voided) {
+            throw Refusal(Status::Conflict, "the purchase was given up", RefusalCode::kPurchaseVoid);
+        }
+    }
 
     ChangeBalance(-item->price);
     _store.Run("INSERT INTO items VALUES (?, ?, ?)", _key, request.itemId, item->itemClass);
     return {{{request.itemId, item->itemClass}}};
 }
 
-Inventory Player::Serve(const GetInventory& /*request*/) {
+Inventory Player::Serve(const GetInventory& request) {
+    if (request.voidPurchase != 0) {
+        kDevice.Check(request.device);
+        Require(request.voidPurchase >= 1, Status::BadRequest, "voidPurchase must be at least 1");
+        RequireRoomFor(request.device);
+        _store.Run(
+            "INSERT INTO devices (player, device, sequence, used, voided_purchase) VALUES (?1, ?2, 0, 0, ?3) "
+            "ON CONFLICT DO UPDATE SET voided_purchase = max(voided_purchase, ?3)",
+            _key, request.device, request.voidPurchase);
+    }
     Inventory inventory{.currencies = {{_title.currency, CurrentBalance()}}};
     Rows rows = _store.Query("SELECT item_id, item_class FROM items WHERE player = ? ORDER BY rowid", _key);
     while (rows.Next()) inventory.items.push_back({rows.Text(0), rows.Text(1)});
@@ -161,6 +177,12 @@ LeaderboardPage Player::Serve(const GetLeaderboard& request) {
 LeaderboardPage Player::Serve(const GetLeaderboardAround& request) {
     Check(request);
     return {Leaderboard::Around(_store, _key, request.max)};
+}
+
+void Player::RequireRoomFor(const std::string& device) {
+    if (_store.Number("SELECT 1 FROM devices WHERE player = ? AND device = ?", _key, device)) return;
+    Require(_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer,
+            Status::Conflict, "the player has too many saved games");
 }
 
 PlayerKey Player::Find(const std::string& publicId) {
