@@ -60,9 +60,14 @@ bool NumberOwed(BackendDues& dues) {
     return true;
 }
 
-void Loaded(BackendDues& dues, bool tokened) {
+void Loaded(BackendDues& dues, DuesSaved saved) {
+    if (saved == DuesSaved::BeforeNumbers) {
+        // A score whose answer was lost has almost always been taken.
+        dues.Medals -= std::exchange(dues.SentPart, 0);
+        dues.SentScore = 0;
+    }
     // What the disk holds owed is what a run that ends now will find owed.
-    if (!NumberOwed(dues) || tokened) return;
+    if (!NumberOwed(dues) || saved == DuesSaved::AsNow) return;
     dues.Token.clear();
     Run() = {};
 }
@@ -208,11 +213,19 @@ online::GetInventory Inventory() {
     return {dues.Device, dues.HeldPurchase};
 }
 
-void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items) {
+void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items,
+                       std::optional<int> balance) {
     const BackendDues& dues = Dues();
     // A purchase held by a game of before has no number, and any inventory settles it.
-    if (dues.HeldItem.empty() || asked.voidPurchase != dues.HeldPurchase) return;
-    Settle(std::ranges::any_of(items, [&](const online::Item& item) { return item.itemId == dues.HeldItem; }));
+    if (!dues.HeldItem.empty() && asked.voidPurchase == dues.HeldPurchase) {
+        Settle(std::ranges::any_of(items, [&](const online::Item& item) { return item.itemId == dues.HeldItem; }));
+    }
+    if (balance) TakeBalance(*balance);
+}
+
+void NamedChangeDone(const std::string& changeId) {
+    std::erase_if(Dues().Gems, [&](const GemChange& change) { return change.Id == changeId; });
+    SaveDues();
 }
 
 void Settle(bool bought) {

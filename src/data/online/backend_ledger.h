@@ -11,11 +11,14 @@
 /// order it is sent.
 ///
 /// The gems and medals owed are added up into one change. Right after a save has reached the disk, that sum is given
-/// the next number of this saved game's own, and from then on it is sent again as it stands, with its number, until
-/// the backend answers it; the backend makes a number only when it is above the last that it made for this game. The
-/// next sum waits for that answer, so numbers reach the backend in order and none is left behind.
+/// the next number of this saved game's own and a token, and once a save holds them it is sent again as it stands
+/// until the backend answers it; the backend makes a number only when it is above the last that it made for this
+/// game, and tells by the token whether the change under its last number is this one. The next sum waits for that
+/// answer, so numbers reach the backend in order and none is left behind. Purchases are numbered too, so that one
+/// whose outcome is unknown is settled for good.
 ///
-/// None of this sends anything: GlobalNetwork does, and hands the answers back here.
+/// The rules of numbering, holding and settling are all here. None of this sends anything: GlobalNetwork carries the
+/// requests made here, and hands the answers back.
 namespace plinth::BackendLedger {
 
 void Owe(int gems, int medals);
@@ -24,10 +27,18 @@ void Owe(int gems, int medals);
 /// owed, unless a change is being answered or the account is being filled. Returns whether it numbered a change, which
 /// goes out once a save has taken its number too.
 bool NumberOwed(BackendDues& dues);
-/// The dues were read from the disk: what they hold owed is numbered. Those of a game that saved no tokens, which sent
-/// a change before its number was saved, are numbered as that game did, without a token, and may go out at once, so
-/// that a change it may have sent is sent again exactly.
-void Loaded(BackendDues& dues, bool tokened);
+/// How far the dues read were kept, by the version of the game that saved them.
+enum class DuesSaved {
+    /// With named gem changes, and a score sent whole.
+    BeforeNumbers,
+    /// With numbered changes that were sent before their number was saved.
+    BeforeTokens,
+    AsNow,
+};
+/// The dues were read from the disk: what they hold owed is numbered. Those of a game that saved no tokens are
+/// numbered as that game did, without a token, and may go out at once, so that a change it may have sent is sent
+/// again exactly.
+void Loaded(BackendDues& dues, DuesSaved saved);
 /// A save that was asked for after the last numbering has reached the disk.
 void Saved();
 
@@ -56,6 +67,9 @@ bool ChangeFailed(int sequence, const online::Failure& failure);
 /// device has its own counts, which the game takes.
 void LoggedIn(const std::string& playerId, bool byPassword);
 
+/// A gem change named as games saved before the changes were numbered named them was made, or refused.
+void NamedChangeDone(const std::string& changeId);
+
 /// The backend's counts, as it answered a question asked after the changes sent before it.
 void TakeBalance(int balance);
 void TakeMedals(int score);
@@ -73,8 +87,9 @@ bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure&
 /// that its answer settles the purchase for good.
 online::GetInventory Inventory();
 /// The answer to that inventory: the purchase that it gave up was made when its item is listed, and otherwise never
-/// will be, which gives the price back.
-void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items);
+/// will be, which gives the price back. Then the balance is taken.
+void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items,
+                       std::optional<int> balance);
 /// The purchase held was made, or was not, which gives the price back.
 void Settle(bool bought);
 

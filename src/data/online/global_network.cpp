@@ -59,12 +59,6 @@ online::CurrencyChange Gems(int amount, string changeId = {}) {
 
 bool HasProfile() { return GameData::Instance().TheProfile != nullptr; }
 
-void Acknowledge(const string& changeId) {
-    if (!HasProfile()) return;
-    std::erase_if(TheProfile().Dues.Gems, [&](const GemChange& change) { return change.Id == changeId; });
-    RequestSave({AccessKey::Backend});
-}
-
 online::LeaderboardQuery MedalBoard() { return {string(Backend_Medal), Leaderboard_MaxResultsCount}; }
 
 }  // namespace
@@ -217,13 +211,13 @@ void GlobalNetwork::SendGems(const GemChange& change) {
     const NotificationName name = change.Amount > 0 ? NotifyAddCurrency : NotifySubtractCurrency;
     auto onResult = [this, name, id = change.Id](const online::Balance& /*reply*/) {
         Answered();
-        Acknowledge(id);
+        if (HasProfile()) BackendLedger::NamedChangeDone(id);
         Post(name, true);
     };
     auto onFailure = [this, name, id = change.Id](const online::Failure& failure) {
         LogFailure(failure.report);
-        if (BackendLedger::LetsGemsGo(failure)) {
-            Acknowledge(id);
+        if (HasProfile() && BackendLedger::LetsGemsGo(failure)) {
+            BackendLedger::NamedChangeDone(id);
         } else {
             _gemsSent.erase(id);
             Failed();
@@ -315,8 +309,7 @@ void GlobalNetwork::GetUserInventory() {
     auto onResult = [this, request](const online::Inventory& reply) {
         if (request.voidPurchase != 0) _settling = false;
         const std::optional<int> balance = BackendReplies::TakeInventory(reply);
-        BackendLedger::InventoryAnswered(request, reply.items);
-        if (balance) BackendLedger::TakeBalance(*balance);
+        BackendLedger::InventoryAnswered(request, reply.items, balance);
         Post(NotifyGetInventory, true);
     };
     auto onFailure = [this, request](const online::Failure& failure) {
