@@ -13,6 +13,7 @@
 #include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
 #include "data/model/access_key.h"
+#include "data/online/backend_mirror.h"
 #include "engine/ui/text.h"
 #include "online/client/identity.h"
 #include "online/harness/caller.h"
@@ -298,6 +299,59 @@ protected:
     LaunchOptions options = TestOptions(folder.Path());
     std::size_t statuesBought = 0;
 };
+
+TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromACopy) {
+    Start();
+    SkipTutorial();
+    const auto earn = [&](int gems, int medals) {
+        TheProfile().AddGem(gems);
+        GameData::Instance().LeaderboardScore += medals;
+        BackendMirror::Current().ChangeMedals(medals);
+        GameData::Instance().ShowGems(false);
+        GameData::Instance().ShowMedals(false);
+        RequestSave({AccessKey::Base});
+        game->Wait(1);
+    };
+
+    // Something between answers for the server, as an older server or a proxy would.
+    for (const int status : {404, 413}) {
+        const int gems = TheProfile().Gem() + 500;
+        const int medals = GameData::Instance().LeaderboardScore + 12;
+        relay->Answer(status);
+        earn(500, 12);
+        game->Wait(3);
+        relay->Set(test::Relay::Mode::Through);
+        game->Wait(70);  // The longest pause.
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(gems, medals))
+            << status;
+        ExpectTheServerAgrees(fmt::format("behind {}", status));
+        Restart(fmt::format("after {}", status));
+        ExpectTheServerAgrees(fmt::format("after {}", status));
+    }
+
+    // The folder is copied, played on twice, and put back.
+    const int gems = TheProfile().Gem();
+    earn(10, 0);
+    Quit();
+    const TemporaryFolder copy;
+    fs::copy(folder.Path(), copy.Path(), fs::copy_options::recursive);
+    Start();
+    earn(20, 0);
+    Restart("after the copy");
+    earn(30, 0);
+    Quit();
+    fs::remove_all(folder.Path());
+    fs::copy(copy.Path(), folder.Path(), fs::copy_options::recursive);
+    Start();
+    earn(40, 0);
+    game->Wait(1);
+    EXPECT_EQ(TheProfile().Gem(), gems + 100);
+    ExpectTheServerAgrees("after the folder was put back");
+    Restart("after the folder was put back");
+    ExpectTheServerAgrees("after the folder was put back, at the next start");
+    Quit();
+    ExpectErrors("Backend: ");
+}
 
 TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerAndTheDiskDo) {
     using Mode = test::Relay::Mode;
