@@ -18,14 +18,15 @@ BackendDues& Dues() { return TheProfile().Dues; }
 
 BackendRun& Run() { return TheProfile().DuesRun; }
 
-/// The change gets a token of its own, and waits for a save to hold it.
+void SaveDues() { RequestSave({AccessKey::Backend}); }
+
+/// The change gets a token of its own, and waits for the save that holds them.
 void Number(BackendDues& dues, int sequence) {
     dues.Sequence = sequence;
     dues.Token = online::RandomHex(kTokenBytes);
-    Run() = {.NumberUnsaved = true, .Behind = Run().Behind};
+    Run().NumberUnsaved = Run().SaveAsked = true;
+    SaveDues();
 }
-
-void SaveDues() { RequestSave({AccessKey::Backend}); }
 
 /// Whether the backend's count leaves out a change that it may yet make.
 bool GemsInDoubt(const BackendDues& dues) {
@@ -67,9 +68,12 @@ void Loaded(BackendDues& dues, DuesSaved saved) {
         dues.SentScore = 0;
     }
     // What the disk holds owed is what a run that ends now will find owed.
-    if (!NumberOwed(dues) || saved == DuesSaved::AsNow) return;
+    if (!NumberOwed(dues)) return;
+    // Nothing is saved while the game is read: the save is asked for again before the change is sent.
+    Run().SaveAsked = false;
+    if (saved == DuesSaved::AsNow) return;
     dues.Token.clear();
-    Run() = {};
+    Run().NumberUnsaved = false;
 }
 
 void Saved() {
