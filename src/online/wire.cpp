@@ -37,11 +37,19 @@ struct ErrorBody {
 
 /// Reads every member that there may be.
 struct ErrorDetail {
+    std::string error;
     std::string code;
     int balance = -1;
 
-    FieldList Fields() { return {{"code", &code, Presence::Optional}, {"balance", &balance, Presence::Optional}}; }
+    FieldList Fields() {
+        return {{"error", &error, Presence::Optional},
+                {"code", &code, Presence::Optional},
+                {"balance", &balance, Presence::Optional}};
+    }
 };
+
+/// How a service of before, which gave no codes, refused gems that would take the balance below 0.
+constexpr std::string_view kBalanceTooLowOfBefore = "the balance is too low";
 
 /// Writes JSON as the parser's own writer would, key for key and byte for byte, but straight into the text.
 class Writer {
@@ -208,6 +216,9 @@ Failure Failure::Of(const Response& response, std::string_view operation) {
     try {
         const auto detail = Decode<ErrorDetail>(response.body);
         failure.code = detail.code;
+        if (failure.code.empty() && response.status == Status::Conflict && detail.error == kBalanceTooLowOfBefore) {
+            failure.code = RefusalCode::kBalanceTooLow;
+        }
         if (detail.balance >= 0) failure.balance = detail.balance;
     } catch (const DataError&) {
         // A body that is not the service's own tells nothing more.

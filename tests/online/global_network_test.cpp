@@ -100,11 +100,13 @@ enum class Fault {
 class FaultyTransport final : public online::Transport {
 public:
     struct Switch {
-        void Set(Fault fault, std::set<std::string> operations = {}, online::Status answer = online::Status::NoAnswer) {
+        void Set(Fault fault, std::set<std::string> operations = {}, online::Status answer = online::Status::NoAnswer,
+                 std::string reason = "not here") {
             const std::scoped_lock lock(mutex);
             current = fault;
             only = std::move(operations);
             between = answer;
+            betweenSays = std::move(reason);
         }
         Fault For(const std::string& operation) {
             const std::scoped_lock lock(mutex);
@@ -115,6 +117,7 @@ public:
         Fault current = Fault::None;
         std::set<std::string> only;
         online::Status between = online::Status::NoAnswer;
+        std::string betweenSays;
         bool lateComesFirst = false;
     };
 
@@ -126,7 +129,7 @@ public:
         if (fault == Fault::Down) return online::Response::Failure(online::Status::NoAnswer, "unreachable");
         if (fault == Fault::Between) {
             const std::scoped_lock lock(_faults.mutex);
-            return online::Response::Failure(_faults.between, "not here");
+            return online::Response::Failure(_faults.between, _faults.betweenSays);
         }
         if (fault == Fault::Late) {
             _late = request;
@@ -579,23 +582,29 @@ TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
     const struct {
         const char* what;
         online::Status between;
+        const char* says;
         int gems;
         int kept;
     } cases[] = {
-        {"a proxy answers 404", online::Status::NotFound, 500, 600},
-        {"a proxy answers 413", online::Status::TooLarge, 500, 600},
-        {"the backend's balance is too low", online::Status::NoAnswer, -500, 100},
+        {"a proxy answers 404", online::Status::NotFound, "not here", 500, 600},
+        {"a proxy answers 413", online::Status::TooLarge, "too large", 500, 600},
+        {"the backend's balance is too low", online::Status::NoAnswer, "", -500, 100},
+        {"a backend of before refuses for the balance", online::Status::Conflict, "the balance is too low", -500, 100},
     };
-    for (const auto& [what, between, gems, kept] : cases) {
+    for (const auto& [what, between, says, gems, kept] : cases) {
         Start(what);
-        if (between != online::Status::NoAnswer) faults.Set(Fault::Between, {"apply-change"}, between);
+        if (between != online::Status::NoAnswer) faults.Set(Fault::Between, {"apply-change"}, between, says);
+        const bool refused = gems < 0;
         TheProfile().SetGem(TheProfile().Gem() + gems);
         BackendLedger::Owe(gems, 12);
         GameData::Instance().LeaderboardScore += 12;
         Save();
-        // Sent again after each pause, until the answers come through.
+        if (refused) {
+            EXPECT_EQ(TheProfile().Gem(), kept) << what << ", at once";
+        }
+        // Sent again after each pause, until the answers come through; the medals of a refused change at once.
         for (int pause = 0; pause < 3; ++pause) {
-            if (pause == 2) faults.Set(Fault::None);
+            if (pause == (refused ? 0 : 2)) faults.Set(Fault::None);
             now += Clock::kMinute;
             network->Pump();
             Settle();
