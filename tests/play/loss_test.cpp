@@ -353,6 +353,43 @@ TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromA
     ExpectErrors("Backend: ");
 }
 
+TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalanceBeforeTheNextIsPaid) {
+    Start();
+    SkipTutorial();
+    TheProfile().AddGem(440);
+    GameData::Instance().ShowGems(false);
+    RequestSave({AccessKey::Base});
+    game->Wait(1);
+    ASSERT_EQ(AtTheServer().Gems(), 540);
+    // Another session of the account spends them.
+    AtTheServer().Call(online::SubtractCurrency{{"GM", 530}});
+
+    Open("TopPanel/Shop");
+    int item = 0;
+    while (!game->Sees(fmt::format("ItemStatues/Item{}/PriceButton", item))) ASSERT_LT(++item, 3);
+    Open(fmt::format("ItemStatues/Item{}/PriceButton", item));
+    Open("Confirm");
+    GoHome(*game);
+    game->Wait(2);  // The counter counts down to its value.
+    EXPECT_EQ(TheProfile().Gem(), 10);
+    EXPECT_EQ(TextOf("PlayerGem"), "10");
+    EXPECT_TRUE(TheProfile().Dues.HeldItem.empty());
+
+    // A box is not paid from the gems that are gone.
+    const std::size_t statues = TheProfile().CardDict().size();
+    Open("TopPanel/Shop");
+    Open("ItemBoxs/Item2/PriceButton");
+    Open("BuyButton");
+    game->Wait(1);
+    EXPECT_FALSE(game->Sees("Closed/Box"));
+    GoHome(*game);
+    EXPECT_EQ(TheProfile().CardDict().size(), statues);
+    EXPECT_EQ(TheProfile().Gem(), 10);
+    ExpectTheServerAgrees("after the refused purchase");
+    ExpectErrors("Backend: purchase-item: ");
+    Quit();
+}
+
 TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerAndTheDiskDo) {
     using Mode = test::Relay::Mode;
     Start();
