@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -386,6 +387,39 @@ TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalance
     EXPECT_EQ(TheProfile().CardDict().size(), statues);
     EXPECT_EQ(TheProfile().Gem(), 10);
     ExpectTheServerAgrees("after the refused purchase");
+    ExpectErrors("Backend: purchase-item: ");
+    Quit();
+}
+
+TEST_F(EarningsTest, APurchaseThatArrivesAfterTheGameGaveUpOnItIsNeverSoldAfterItsPriceCameBack) {
+    Start();
+    SkipTutorial();
+    TheProfile().AddGem(2000);
+    GameData::Instance().ShowGems(false);
+    RequestSave({AccessKey::Base});
+    game->Wait(1);
+
+    // The purchase reaches the server 7 s late; the game gives up on it after 5 s, and asks at once what became of it.
+    relay->Set(test::Relay::Mode::Late);
+    std::jthread through([this] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        relay->Set(test::Relay::Mode::Through);
+    });
+    const int gems = TheProfile().Gem();
+    const std::size_t unlocked = TheProfile().CardUnlocked().size();
+    Open("TopPanel/Shop");
+    Open("ItemStatues/Item0/PriceButton");
+    Open("Confirm");
+    GoHome(*game);
+    through.join();
+    EXPECT_TRUE(TheProfile().Dues.HeldItem.empty()) << "settled at once";
+    EXPECT_EQ(TheProfile().Gem(), gems) << "the price came back";
+    std::this_thread::sleep_for(test::Relay::kSlowAnswer);
+    game->Wait(1);
+    Restart("after the late purchase arrived");
+    EXPECT_EQ(TheProfile().Gem(), gems);
+    EXPECT_EQ(TheProfile().CardUnlocked().size(), unlocked) << "refused when it arrived";
+    ExpectTheServerAgrees("after the late purchase arrived");
     ExpectErrors("Backend: purchase-item: ");
     Quit();
 }

@@ -91,6 +91,11 @@ void Relay::Carry(online::Descriptor client, int port) {
                 if (!SendAll(client.Number(), answer.data(), static_cast<ssize_t>(answer.size()))) return;
                 continue;
             }
+            if (_mode == Mode::Late) {
+                const Clock::time_point due = Clock::now() + kSlowAnswer;
+                while (!Stopping() && Clock::now() < due)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+            }
             if (!SendAll(server.Number(), buffer.data(), size)) return;
             asked = Clock::now();
         }
