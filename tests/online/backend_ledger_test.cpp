@@ -96,6 +96,26 @@ TEST_F(Ledger, SendsWhatIsOwedAsOneNumberedChangeAndTheNextOnlyOnceThatIsAnswere
     EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt);
 }
 
+TEST_F(Ledger, AChangeThatTheBackendDidNotMakeUnderItsNumberIsNumberedAfterTheBackendsLast) {
+    Earn(40, 1);
+    BackendLedger::NumberOwed(Dues());
+    BackendLedger::Saved();
+    const ApplyChange first = BackendLedger::ReadyChange().value();
+
+    // A copy of this saved game, put back, had passed this number: the backend made another under it.
+    EXPECT_FALSE(BackendLedger::ChangeAnswered(1, {.balance = 160, .medals = 3, .sequence = 3, .token = "other"}));
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "not before the new number is saved";
+    BackendLedger::Saved();
+    const ApplyChange again = BackendLedger::ReadyChange().value();
+    EXPECT_EQ(std::tuple(again.sequence, again.gems, again.medals), std::tuple(4, 40, 1));
+    EXPECT_NE(again.token, first.token);
+
+    // Made, it brings the counts of what the backend made under the numbers passed.
+    EXPECT_TRUE(BackendLedger::ChangeAnswered(4, {.balance = 200, .medals = 4, .sequence = 4, .token = again.token}));
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt);
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(200, 4));
+}
+
 TEST_F(Ledger, FillsANewAccountFromTheGameOnceAndTakesTheCountsOfOneOpenedByPassword) {
     TheProfile().SetGem(4401);
     GameData::Instance().LeaderboardScore = 27;
