@@ -7,6 +7,18 @@
 // The backend's requests, each with its operation and its reply. The client and the service share them.
 namespace plinth::online {
 
+/// The service's names for the refusals that a caller has to tell apart, given in the body beside the reason.
+namespace RefusalCode {
+/// The balance would go below 0. The body gives the balance.
+inline constexpr std::string_view kBalanceTooLow = "balance-too-low";
+/// A purchase that was not made, and never will be as it stands.
+inline constexpr std::string_view kNoSuchItem = "no-such-item";
+inline constexpr std::string_view kWrongPrice = "wrong-price";
+inline constexpr std::string_view kOwned = "owned";
+/// The saved game gave the purchase up, and settled it as not made.
+inline constexpr std::string_view kPurchaseVoid = "purchase-void";
+}  // namespace RefusalCode
+
 struct Done {
     FieldList Fields() { return {}; }
 };
@@ -159,13 +171,25 @@ struct SubtractCurrency : CurrencyChange {
 /// What one saved game has earned and spent since its last change, as one change. Each saved game numbers its own
 /// changes, and the service makes each number once and in order: one at or below the last it made only gives the
 /// counts, so a change sent again after a lost answer, or by a copy of the request, is not made twice.
+///
+/// A change that carries a token is told from another under the same number, as when a saved game was put back from a
+/// copy and numbers again what the copy had passed: the reply gives the last number made and its token, and a change
+/// whose token is not that one was not made.
 struct ApplyChange {
     static constexpr std::string_view kOperation = "apply-change";
     struct Reply {
         int balance = 0;
         int medals = 0;
+        /// The last change made for the saved game, after this call; 0 and "" from a service of before.
+        int sequence = 0;
+        std::string token;
 
-        FieldList Fields() { return {{"balance", &balance}, {"medals", &medals}}; }
+        FieldList Fields() {
+            return {{"balance", &balance},
+                    {"medals", &medals},
+                    {"sequence", &sequence, Presence::Optional},
+                    {"token", &token, Presence::Optional}};
+        }
     };
 
     /// The saved game's own name for itself.
@@ -175,8 +199,16 @@ struct ApplyChange {
     /// Either may be below 0.
     int gems = 0;
     int medals = 0;
+    /// Made afresh for each change; empty in games of before, whose changes are told apart by the number alone.
+    std::string token;
 
-    FieldList Fields() { return {{"device", &device}, {"sequence", &sequence}, {"gems", &gems}, {"medals", &medals}}; }
+    FieldList Fields() {
+        return {{"device", &device},
+                {"sequence", &sequence},
+                {"gems", &gems},
+                {"medals", &medals},
+                {"token", &token, Presence::Optional}};
+    }
 };
 
 struct Item {
@@ -198,7 +230,14 @@ struct GetInventory {
     static constexpr std::string_view kOperation = "get-inventory";
     using Reply = Inventory;
 
-    FieldList Fields() { return {}; }
+    /// With a purchase of the saved game's (see PurchaseItem), that purchase and those before it are given up first,
+    /// in the same transaction, so that the inventory settles them for good: one that arrives later is refused.
+    std::string device;
+    int voidPurchase = 0;
+
+    FieldList Fields() {
+        return {{"device", &device, Presence::Optional}, {"voidPurchase", &voidPurchase, Presence::Optional}};
+    }
 };
 
 struct Purchase {
@@ -215,8 +254,17 @@ struct PurchaseItem {
     std::string code;
     /// The price that the player was shown.
     int price = 0;
+    /// The saved game that buys, and its own number for the purchase, from 1; none in games of before.
+    std::string device;
+    int purchase = 0;
 
-    FieldList Fields() { return {{"itemId", &itemId}, {"code", &code}, {"price", &price}}; }
+    FieldList Fields() {
+        return {{"itemId", &itemId},
+                {"code", &code},
+                {"price", &price},
+                {"device", &device, Presence::Optional},
+                {"purchase", &purchase, Presence::Optional}};
+    }
 };
 
 struct Statistic {

@@ -24,9 +24,32 @@ constexpr std::size_t kMaxReportedReason = 200;
 
 struct ErrorBody {
     std::string error;
+    std::string code;
+    int balance = -1;
 
-    FieldList Fields() { return {{"error", &error}}; }
+    FieldList Fields() {
+        FieldList fields{{"error", &error}};
+        if (!code.empty()) fields.push_back({"code", &code, Presence::Optional});
+        if (balance >= 0) fields.push_back({"balance", &balance, Presence::Optional});
+        return fields;
+    }
 };
+
+/// Reads every member that there may be.
+struct ErrorDetail {
+    std::string error;
+    std::string code;
+    int balance = -1;
+
+    FieldList Fields() {
+        return {{"error", &error, Presence::Optional},
+                {"code", &code, Presence::Optional},
+                {"balance", &balance, Presence::Optional}};
+    }
+};
+
+/// How a service of before, which gave no codes, refused gems that would take the balance below 0.
+constexpr std::string_view kBalanceTooLowOfBefore = "the balance is too low";
 
 /// Writes JSON as the parser's own writer would, key for key and byte for byte, but straight into the text.
 class Writer {
@@ -184,8 +207,23 @@ void ReadFields(std::string_view json, const FieldList& fields) {
     Read(Json::parse(json, nullptr, /*allow_exceptions=*/false), "the body", fields);
 }
 
-Response Response::Failure(Status status, std::string_view reason) {
-    return {status, Encode(ErrorBody{std::string(reason)})};
+Response Response::Failure(Status status, std::string_view reason, std::string_view code, std::optional<int> balance) {
+    return {status, Encode(ErrorBody{std::string(reason), std::string(code), balance.value_or(-1)})};
+}
+
+Failure Failure::Of(const Response& response, std::string_view operation) {
+    Failure failure{response.status, fmt::format("{}: {}", operation, response.ErrorReport())};
+    try {
+        const auto detail = Decode<ErrorDetail>(response.body);
+        failure.code = detail.code;
+        if (failure.code.empty() && response.status == Status::Conflict && detail.error == kBalanceTooLowOfBefore) {
+            failure.code = RefusalCode::kBalanceTooLow;
+        }
+        if (detail.balance >= 0) failure.balance = detail.balance;
+    } catch (const DataError&) {
+        // A body that is not the service's own tells nothing more.
+    }
+    return failure;
 }
 
 std::string Response::ErrorReport() const {

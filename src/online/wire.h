@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,9 +40,26 @@ struct Response {
     Status status = Status::NoAnswer;
     std::string body;
 
-    static Response Failure(Status status, std::string_view reason);
+    /// `code` names the refusal for the caller's program, and `balance` is the caller's when it was refused for that.
+    static Response Failure(Status status, std::string_view reason, std::string_view code = {},
+                            std::optional<int> balance = std::nullopt);
     /// The status and reason of a failure, as one line that is safe to log whoever sent it.
     std::string ErrorReport() const;
+};
+
+/// A call that failed, as its caller hears of it.
+struct Failure {
+    Status status = Status::NoAnswer;
+    /// One line that is safe to log.
+    std::string report;
+    /// The service's own name for its refusal. Something else between the caller and the service, such as a proxy or
+    /// a server of before, gives none, and then the call may or may not have been made.
+    std::string code;
+    /// The caller's balance, when it was refused for that.
+    std::optional<int> balance;
+
+    /// What the body of a failed response tells.
+    static Failure Of(const Response& response, std::string_view operation);
 };
 
 struct Item;

@@ -114,7 +114,8 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
          kAlliance::Red});
     profile.Achievements = {{2002, {2002, 6, true}}, {2001, {2001, 1, false}}};
     profile.Statistics = {{9, -1}, {8, 2}};
-    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10, 7, -4, "d", 9, true, 3, -2, 8, false, true, "h", 30, 2};
+    profile.Dues = {{{"a", 5}, {"bc", -3}}, -10, 7, -4, "d", 9, true, 3, -2, 8, false, true, "h", 30, 2, "k", 4, 5};
+    const BackendDues written = profile.Dues;
     GameData::Instance().LeaderboardScore = 42;
     Switches::SoundEnabled = false;
     TableDataManager::SetLanguage(kLanguage::English);
@@ -135,7 +136,8 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
         {"Tournament", Hex("00000000")},
         {"Archive_Options", Hex("01 00 01 01000000")},
         {"Archive_Backend", Hex("2a000000 f6ffffff 07000000 fcffffff 02000000 01 61 05000000 02 6263 fdffffff"
-                                "01 64 09000000 01 03000000 feffffff 08000000 00 01 01 68 1e000000 02000000")},
+                                "01 64 09000000 01 03000000 feffffff 08000000 00 01 01 68 1e000000 02000000"
+                                "01 6b 04000000 05000000")},
     };
     EXPECT_EQ(SaveAll(), expected);
 
@@ -156,6 +158,16 @@ TEST_F(Saves, EachRecordHasItsFixedLayout) {
     EXPECT_EQ(TheProfile().Dues.Medals, -6) << "a score whose answer was lost counts as taken";
     EXPECT_EQ(TheProfile().Dues.Device.size(), 32U);
     EXPECT_FALSE(TheProfile().Dues.Sending);
+
+    // Saved before the changes had tokens: the change on its way goes out as it was, without one.
+    Restart();
+    Bytes untokened = expected.at(AccessKey::Backend);
+    untokened.resize(untokened.size() - 10);
+    Deserialize(AccessKey::Backend, untokened);
+    BackendDues dues = written;
+    dues.Token.clear();
+    dues.Purchases = dues.HeldPurchase = 0;
+    EXPECT_EQ(TheProfile().Dues, dues);
 
     // Saved before the backend's dues were kept: nothing is owed.
     Restart();
@@ -294,6 +306,7 @@ constexpr std::size_t kBackendRecordBeforeNumbering = 20;
 TEST_F(Saves, NoCutOrChangedByteStopsTheGame) {
     PlayAWhile();
     const Store sound = SaveAll();
+    const std::size_t untokened = sound.at(AccessKey::Backend).size() - (1 + TheProfile().Dues.Token.size() + 2 * 4);
     const auto playFrom = [&](std::string_view key, Bytes record) {
         Store store = sound;
         store[key] = std::move(record);
@@ -307,7 +320,7 @@ TEST_F(Saves, NoCutOrChangedByteStopsTheGame) {
             SCOPED_TRACE(fmt::format("{} at {}", key, at));
             ASSERT_NO_THROW(playFrom(key, {record.begin(), record.begin() + at}));
             // Cut where games saved before the changes were numbered ended it, it reads as one of those.
-            const bool older = key == AccessKey::Backend && at == kBackendRecordBeforeNumbering;
+            const bool older = key == AccessKey::Backend && (at == kBackendRecordBeforeNumbering || at == untokened);
             ASSERT_NE(errors.empty(), !older);
 
             for (const std::uint8_t value : {0x7f, 0xff}) {

@@ -13,7 +13,8 @@ namespace plinth {
 
 namespace online {
 bool operator==(const ApplyChange& a, const ApplyChange& b) {
-    return std::tie(a.device, a.sequence, a.gems, a.medals) == std::tie(b.device, b.sequence, b.gems, b.medals);
+    return std::tie(a.device, a.sequence, a.gems, a.medals, a.token) ==
+           std::tie(b.device, b.sequence, b.gems, b.medals, b.token);
 }
 }  // namespace online
 
@@ -54,12 +55,14 @@ protected:
 TEST_F(Ledger, SendsWhatIsOwedAsOneNumberedChangeAndTheNextOnlyOnceThatIsAnswered) {
     for (int i = 0; i < 300; ++i) Earn(1, 2);
     EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "not before the save";
-    // A run that ends before the save has numbered it numbers the same change.
-    const BackendDues reloaded = Reloaded();
     ASSERT_TRUE(BackendLedger::NumberOwed(Dues()));
-    EXPECT_EQ(reloaded, Dues());
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "not before its number is saved";
+    // A run that ends before then numbers what is owed again.
+    EXPECT_EQ(std::tuple(Reloaded().Sequence, Reloaded().Sending), std::tuple(1, true));
+    BackendLedger::Saved();
     const ApplyChange first = BackendLedger::ReadyChange().value();
-    EXPECT_EQ(first, (ApplyChange{Dues().Device, 1, 300, 600}));
+    EXPECT_EQ(first, (ApplyChange{Dues().Device, 1, 300, 600, Dues().Token}));
+    EXPECT_EQ(first.token.size(), 16U);
 
     // Owed meanwhile: the change goes out again as it was, whatever was saved since.
     Earn(-40, 1);
@@ -78,15 +81,39 @@ TEST_F(Ledger, SendsWhatIsOwedAsOneNumberedChangeAndTheNextOnlyOnceThatIsAnswere
     EXPECT_EQ(TheProfile().Gem(), 370);
     EXPECT_EQ(GameData::Instance().LeaderboardScore, 651);
     ASSERT_TRUE(BackendLedger::NumberOwed(Dues()));
-    EXPECT_EQ(BackendLedger::ReadyChange(), (ApplyChange{Dues().Device, 2, -40, 1}));
+    BackendLedger::ReadyChange();
+    BackendLedger::Saved();
+    EXPECT_EQ(BackendLedger::ReadyChange(), (ApplyChange{Dues().Device, 2, -40, 1, Dues().Token}));
 
     // Refused: the gems are the backend's next count, and the medals go out under a number of their own.
     BackendLedger::Refused(2);
-    EXPECT_EQ(BackendLedger::ReadyChange(), (ApplyChange{Dues().Device, 3, 0, 1}));
+    BackendLedger::ReadyChange();
+    BackendLedger::Saved();
+    EXPECT_EQ(BackendLedger::ReadyChange(), (ApplyChange{Dues().Device, 3, 0, 1, Dues().Token}));
     BackendLedger::TakeBalance(405);
     EXPECT_EQ(TheProfile().Gem(), 405);
     BackendLedger::Refused(3);
     EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt);
+}
+
+TEST_F(Ledger, AChangeThatTheBackendDidNotMakeUnderItsNumberIsNumberedAfterTheBackendsLast) {
+    Earn(40, 1);
+    BackendLedger::NumberOwed(Dues());
+    BackendLedger::Saved();
+    const ApplyChange first = BackendLedger::ReadyChange().value();
+
+    // A copy of this saved game, put back, had passed this number: the backend made another under it.
+    EXPECT_FALSE(BackendLedger::ChangeAnswered(1, {.balance = 160, .medals = 3, .sequence = 3, .token = "other"}));
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "not before the new number is saved";
+    BackendLedger::Saved();
+    const ApplyChange again = BackendLedger::ReadyChange().value();
+    EXPECT_EQ(std::tuple(again.sequence, again.gems, again.medals), std::tuple(4, 40, 1));
+    EXPECT_NE(again.token, first.token);
+
+    // Made, it brings the counts of what the backend made under the numbers passed.
+    EXPECT_TRUE(BackendLedger::ChangeAnswered(4, {.balance = 200, .medals = 4, .sequence = 4, .token = again.token}));
+    EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt);
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(200, 4));
 }
 
 TEST_F(Ledger, FillsANewAccountFromTheGameOnceAndTakesTheCountsOfOneOpenedByPassword) {
@@ -114,6 +141,20 @@ TEST_F(Ledger, FillsANewAccountFromTheGameOnceAndTakesTheCountsOfOneOpenedByPass
     BackendLedger::TakeMedals(10);
     EXPECT_EQ(TheProfile().Gem(), 4400);
     EXPECT_EQ(GameData::Instance().LeaderboardScore, 10);
+}
+
+TEST_F(Ledger, APurchaseHeldIsLeftWithTheAccountItWasMadeIn) {
+    for (const bool byPassword : {false, true}) {
+        TheProfile().UserTag = "account";
+        TheProfile().SetGem(300);
+        BackendLedger::Hold("statue", 250);
+        BackendLedger::LoggedIn(byPassword ? "opened by password" : "new", byPassword);
+        EXPECT_EQ(TheProfile().Gem(), 300) << byPassword;
+        EXPECT_EQ(Reloaded().HeldItem, "") << byPassword;
+        // The other account's inventory lists the statue: it settles nothing here.
+        BackendLedger::Settle(true);
+        EXPECT_EQ(TheProfile().Gem(), 300) << byPassword;
+    }
 }
 
 TEST_F(Ledger, HoldsThePriceOfAPurchaseWhoseOutcomeIsUnknown) {

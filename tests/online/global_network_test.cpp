@@ -16,6 +16,7 @@
 #include "data/model/access_key.h"
 #include "data/model/accessor.h"
 #include "data/model/game_data.h"
+#include "data/online/backend_ledger.h"
 #include "data/online/backend_replies.h"
 #include "data/online/backend_setup.h"
 #include "data/online/social_manager.h"
@@ -87,16 +88,24 @@ enum class Fault {
     Down,
     /// The calls are made, but their answers are lost.
     Deaf,
+    /// The calls never arrive, and something between, as a proxy, answers with its own failure.
+    Between,
+    /// The calls are held on the way, and their answers never come: each arrives beside the next call made, just
+    /// after it, or just before it when the switch says so.
+    Late,
 };
 
 /// A way to the backend that fails, for the operations named or for all, as the test says.
 class FaultyTransport final : public online::Transport {
 public:
     struct Switch {
-        void Set(Fault fault, std::set<std::string> operations = {}) {
+        void Set(Fault fault, std::set<std::string> operations = {}, online::Status answer = online::Status::NoAnswer,
+                 std::string reason = "not here") {
             const std::scoped_lock lock(mutex);
             current = fault;
             only = std::move(operations);
+            between = answer;
+            betweenSays = std::move(reason);
         }
         Fault For(const std::string& operation) {
             const std::scoped_lock lock(mutex);
@@ -106,6 +115,9 @@ public:
         std::mutex mutex;
         Fault current = Fault::None;
         std::set<std::string> only;
+        online::Status between = online::Status::NoAnswer;
+        std::string betweenSays;
+        bool lateComesFirst = false;
     };
 
     FaultyTransport(std::unique_ptr<online::Transport> inner, Switch& faults)
@@ -114,7 +126,22 @@ public:
     online::Response Send(const online::Request& request) override {
         const Fault fault = _faults.For(request.operation);
         if (fault == Fault::Down) return online::Response::Failure(online::Status::NoAnswer, "unreachable");
+        if (fault == Fault::Between) {
+            const std::scoped_lock lock(_faults.mutex);
+            return online::Response::Failure(_faults.between, _faults.betweenSays);
+        }
+        if (fault == Fault::Late) {
+            _late = request;
+            return online::Response::Failure(online::Status::NoAnswer, "no answer in time");
+        }
+        bool lateComesFirst = false;
+        {
+            const std::scoped_lock lock(_faults.mutex);
+            lateComesFirst = _faults.lateComesFirst;
+        }
+        if (_late && lateComesFirst) _inner->Send(*std::exchange(_late, std::nullopt));
         online::Response response = _inner->Send(request);
+        if (_late) _inner->Send(*std::exchange(_late, std::nullopt));
         if (fault == Fault::Deaf) return online::Response::Failure(online::Status::NoAnswer, "timed out");
         return response;
     }
@@ -122,6 +149,7 @@ public:
 private:
     std::unique_ptr<online::Transport> _inner;
     Switch& _faults;
+    std::optional<online::Request> _late;
 };
 
 class EitherBackend : public Online, public testing::WithParamInterface<Way> {
@@ -138,10 +166,19 @@ protected:
         return Resume(device);
     }
 
+    using Saved = std::map<std::string_view, Bytes>;
+    /// What is in memory, as the disk has it.
+    static Saved Kept() {
+        Saved saved;
+        for (const std::string_view key : AccessKey::Keys) saved[key] = Accessor::Serialize(key);
+        return saved;
+    }
+
     /// As a start of the game does with the game saved before, keeping what was in memory as what was saved.
     Replies Restart(const std::string& device = "ann", bool quitsAtLogin = false) {
-        std::map<std::string_view, Bytes> saved;
-        for (const std::string_view key : AccessKey::Keys) saved[key] = Accessor::Serialize(key);
+        return Restart(Kept(), device, quitsAtLogin);
+    }
+    Replies Restart(const Saved& saved, const std::string& device, bool quitsAtLogin = false) {
         network.reset();
         ForgetProfile();
         for (const std::string_view key : AccessKey::Keys) Accessor::Deserialize(key, saved.at(key));
@@ -171,9 +208,13 @@ protected:
         return {TheProfile().Gem(), GameData::Instance().LeaderboardScore, TheProfile().Grade, TheProfile().UserName};
     }
 
-    /// A save that the disk has taken.
-    Replies Save() {
+    /// A save that the disk has taken, and the save of the number that it gives what is owed.
+    void SaveTaken() {
         network->SendDues();
+        network->SendDues();
+    }
+    Replies Save() {
+        SaveTaken();
         return Settle();
     }
 
@@ -188,7 +229,7 @@ private:
         network->LoginWithCustomID();
         Replies login = Settle();
         if (login != Replies{{NotifyLogin, true}}) return login;
-        network->SendDues();
+        SaveTaken();
         if (quitsAtLogin) return Settle();
         network->GetPlayerProfile();
         network->GetUserInventory();
@@ -229,7 +270,7 @@ TEST_P(EitherBackend, TheBackendsValuesWinAtTheNextStart) {
     Start();
     TheProfile().AddGem(50);
     TheProfile().SubtractGem(20);
-    network->SendDues();
+    SaveTaken();
     network->UpdateUserTitleDisplayName("石像'; --");
     network->UpdatePlayerStatistics(77);
     network->UpdateUserData(Backend_Grade, "4");
@@ -262,12 +303,13 @@ TEST_P(EitherBackend, ABoughtStatueIsGivenSavedAndRemembered) {
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     const ShopTableData& box = FirstGoods(ItemType::Box);
     TheProfile().AddGem(statue.Price);
-    network->SendDues();
+    SaveTaken();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true)));
     std::vector<std::string> saves;
     bool buying = true;
     subscriptions.On<std::string>(NotifySaveProfile, [&](const std::string& key) {
-        if (!buying) return;
+        // The purchase's number is saved as it is asked for.
+        if (!buying || key == AccessKey::Backend) return;
         EXPECT_EQ(TheProfile().Gem(), 100) << "the price is paid before the save";
         saves.push_back(key);
     });
@@ -294,7 +336,7 @@ TEST_P(EitherBackend, GemsChangedWhileTheBackendIsAwayReachItOnce) {
     faults.Set(Fault::Down);
     TheProfile().AddGem(70);
     TheProfile().SubtractGem(9);
-    network->SendDues();
+    SaveTaken();
     Settle();
 
     // The backend answers, but not yet to the changes: its count is not the player's.
@@ -318,7 +360,7 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     Start();
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     TheProfile().AddGem(statue.Price);
-    network->SendDues();
+    SaveTaken();
     faults.Set(Fault::Deaf, {"purchase-item"});
     network->PurchaseItem(statue.ProductID, statue.Price);
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
@@ -377,7 +419,7 @@ TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
     TheProfile().WinStreak = 1;
     const int won = OpponentBucket::Win();
     ASSERT_GT(won, 0);
-    network->SendDues();
+    SaveTaken();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, true)));
 
     faults.Set(Fault::None);
@@ -387,7 +429,7 @@ TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
     // The next change is made, but its answer is lost.
     faults.Set(Fault::Deaf, {"apply-change"});
     OpponentBucket::Win();
-    network->SendDues();
+    SaveTaken();
     EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyUpdateStatistics, false)));
     faults.Set(Fault::None);
     Restart();
@@ -481,6 +523,113 @@ TEST_P(EitherBackend, AChangeThatFailedIsSentAgainAfterAPauseAndBeforeAPurchase)
     Clock::SetSource(clock);
 }
 
+TEST_P(EitherBackend, WhatIsEarnedAfterAFolderIsPutBackFromACopyCounts) {
+    // The embedded backend is in the folder, and is put back with it.
+    if (GetParam() == Way::Embedded) GTEST_SKIP();
+    for (const bool answersLost : {false, true}) {
+        const std::string device = answersLost ? "answers lost" : "answers come";
+        Start(device);
+        TheProfile().AddGem(10);
+        Save();
+        const Saved copy = Kept();
+        TheProfile().AddGem(20);
+        Save();
+        Restart(device);
+        TheProfile().AddGem(30);
+        Save();
+        ASSERT_EQ(BackendCounts(device).gems, 160);
+
+        Restart(copy, device);
+        if (answersLost) faults.Set(Fault::Deaf, {"apply-change"});
+        TheProfile().AddGem(40);
+        Save();
+        Save();
+        if (!answersLost) {
+            EXPECT_EQ(TheProfile().Gem(), 200) << "in the same run";
+        }
+        faults.Set(Fault::None);
+        for (int start = 0; start < 2; ++start) {
+            Restart(device);
+            Save();
+            EXPECT_EQ(TheProfile().Gem(), 200) << device;
+        }
+        EXPECT_EQ(BackendCounts(device).gems, 200) << device;
+    }
+}
+
+TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
+    Clock::Ticks now = Clock::SystemNow();
+    const Clock::Source clock = Clock::SetSource([&now] { return now; });
+    const struct {
+        const char* what;
+        online::Status between;
+        const char* says;
+        int gems;
+        int kept;
+    } cases[] = {
+        {"a proxy answers 404", online::Status::NotFound, "not here", 500, 600},
+        {"a proxy answers 413", online::Status::TooLarge, "too large", 500, 600},
+        {"the backend's balance is too low", online::Status::NoAnswer, "", -500, 100},
+        {"a backend of before refuses for the balance", online::Status::Conflict, "the balance is too low", -500, 100},
+    };
+    for (const auto& [what, between, says, gems, kept] : cases) {
+        Start(what);
+        if (between != online::Status::NoAnswer) faults.Set(Fault::Between, {"apply-change"}, between, says);
+        const bool refused = gems < 0;
+        TheProfile().SetGem(TheProfile().Gem() + gems);
+        BackendLedger::Owe(gems, 12);
+        GameData::Instance().LeaderboardScore += 12;
+        Save();
+        if (refused) {
+            EXPECT_EQ(TheProfile().Gem(), kept) << what << ", at once";
+        }
+        // Sent again after each pause, until the answers come through; the medals of a refused change at once.
+        for (int pause = 0; pause < 3; ++pause) {
+            if (pause == (refused ? 0 : 2)) faults.Set(Fault::None);
+            now += Clock::kMinute;
+            network->Pump();
+            Settle();
+        }
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(kept, 12)) << what;
+        Restart(what);
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(kept, 12)) << what;
+        const Counts backend = BackendCounts(what);
+        EXPECT_EQ(std::pair(backend.gems, backend.medals), std::pair(kept, 12)) << what;
+    }
+    Clock::SetSource(clock);
+}
+
+TEST_P(EitherBackend, ARefusedPurchaseTakesTheBackendsBalanceAtOnce) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    ASSERT_GT(statue.Price, 10);
+    ASSERT_LE(statue.Price, 540);
+    Start("phone");
+    network->AddUsernamePassword("ann", "open sesame", "ann@example.org");
+    TheProfile().AddGem(440);
+    Save();
+    const Saved phone = Kept();
+
+    // Another device spends on the account.
+    Start("desk");
+    network->LoginWithPassword("ann", "open sesame");
+    Settle();
+    Save();
+    network->GetUserInventory();
+    Settle();
+    TheProfile().SubtractGem(530);
+    Save();
+
+    faults.Set(Fault::Down, {"get-inventory"});
+    Restart(phone, "phone");
+    EXPECT_EQ(TheProfile().Gem(), 540);
+    faults.Set(Fault::None);
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false)));
+    EXPECT_EQ(TheProfile().Gem(), 10) << "before anything else is bought";
+    EXPECT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+    EXPECT_EQ(BackendCounts("phone").gems, 10);
+}
+
 TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsKnown) {
     const ShopTableData& statue = FirstGoods(ItemType::Card);
     const ShopTableData& box = FirstGoods(ItemType::Box);
@@ -507,6 +656,33 @@ TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsK
         EXPECT_EQ(TheProfile().CardUnlocked(), bought ? std::vector{statue.GoodsValue} : std::vector<int>{});
         EXPECT_EQ(TheProfile().CardDict().size(), bought ? 1U : 0U);
         EXPECT_EQ(BackendCounts(device).gems, left);
+    }
+}
+
+TEST_P(EitherBackend, APurchaseThatArrivesLateIsEitherSoldWithItsPriceKeptOrRefused) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    for (const bool comesFirst : {true, false}) {
+        const std::string device = comesFirst ? "before the inventory" : "after the inventory";
+        Start(device);
+        TheProfile().AddGem(statue.Price);
+        Save();
+        faults.Set(Fault::Late, {"purchase-item"});
+        {
+            const std::scoped_lock lock(faults.mutex);
+            faults.lateComesFirst = comesFirst;
+        }
+        network->PurchaseItem(statue.ProductID, statue.Price);
+        Settle();
+        faults.Set(Fault::None);
+        Settle();
+
+        const int left = comesFirst ? 100 : 100 + statue.Price;
+        EXPECT_EQ(TheProfile().IsUnlocked(statue.GoodsValue), comesFirst) << device;
+        EXPECT_EQ(TheProfile().Gem(), left) << device;
+        Restart(device);
+        EXPECT_EQ(TheProfile().Gem(), left) << device;
+        EXPECT_EQ(BackendCounts(device).gems, left) << device;
+        EXPECT_EQ(TheProfile().IsUnlocked(statue.GoodsValue), comesFirst) << device << ", at the backend";
     }
 }
 

@@ -142,6 +142,28 @@ TEST_F(Backend, SellsAnItemOnceAndOnlyAtItsPrice) {
     EXPECT_EQ(ann.Call(GetInventory{}).items.size(), 1U);
 }
 
+TEST_F(Backend, NamesTheRefusalsThatACallerTellsApartAndNeverSellsAPurchaseGivenUp) {
+    const auto refusal = [&](const PurchaseItem& purchase) {
+        return ann.Send(PurchaseItem::kOperation, Encode(purchase)).body;
+    };
+    ann.Call(SubtractCurrency{{"GM", 50}});
+    EXPECT_EQ(refusal({"dear", "GM", 71}),
+              R"({"balance":50,"code":"balance-too-low","error":"the balance is too low"})");
+    EXPECT_EQ(refusal({"cheap", "GM", 29}), R"({"code":"wrong-price","error":"the price is not the catalogue's"})");
+    EXPECT_EQ(refusal({"unknown", "GM", 0}), R"({"code":"no-such-item","error":"the catalogue has no such item"})");
+
+    // The inventory gives up the phone's second purchase, and those before it, before it answers.
+    EXPECT_TRUE(ann.Call(GetInventory{"phone", 2}).items.empty());
+    const std::string givenUp = R"({"code":"purchase-void","error":"the purchase was given up"})";
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 2}), givenUp);
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 1}), givenUp);
+    EXPECT_EQ(ann.Call(GetInventory{"phone", 1}).items.size(), 0U);
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 2}), givenUp) << "given up once, for good";
+    EXPECT_EQ(ann.Try(PurchaseItem{"cheap", "GM", 30, "desk", 1}), Status::Ok);
+    EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 3}), R"({"code":"owned","error":"the item is owned already"})");
+    EXPECT_EQ(ann.Gems(), 20);
+}
+
 TEST_F(Backend, ARefusalUndoesNothingOfTheCallsBesideIt) {
     std::atomic<int> granted = 0;
     std::vector<std::jthread> callers(8);
@@ -190,6 +212,41 @@ TEST_F(Backend, MakesEachNumberedChangeOnceHoweverOftenAndInWhateverOrderItComes
 
     // Clients that name their changes are served as before.
     for (int round = 0; round < 2; ++round) EXPECT_EQ(ann.Call(AddCurrency{{"GM", 3, "old"}}).balance, 408);
+}
+
+TEST_F(Backend, TellsTheChangeItMadeUnderANumberFromAnotherUnderIt) {
+    ann.Call(ApplyChange{"phone", 2, 10, 1, "ten"});
+    const struct {
+        const char* what;
+        ApplyChange change;
+        int balance;
+        int sequence;
+        const char* token;
+    } cases[] = {
+        {"the same, sent again", {"phone", 2, 10, 1, "ten"}, 110, 2, "ten"},
+        {"the same under a number of its own", {"phone", 3, 10, 1, "ten"}, 110, 2, "ten"},
+        {"another under a number passed", {"phone", 1, 40, 0, "forty"}, 110, 2, "ten"},
+        {"another under the last number", {"phone", 2, 40, 0, "forty"}, 110, 2, "ten"},
+        {"one of before, without a token", {"phone", 2, 40, 0, ""}, 110, 2, "ten"},
+        {"another under the next number", {"phone", 3, 40, 0, "forty"}, 150, 3, "forty"},
+        {"one of before, under the next", {"phone", 4, 5, 0, ""}, 155, 4, ""},
+    };
+    for (const auto& [what, change, balance, sequence, token] : cases) {
+        const ApplyChange::Reply reply = ann.Call(change);
+        EXPECT_EQ(std::tuple(reply.balance, reply.sequence, reply.token), std::tuple(balance, sequence, token)) << what;
+    }
+}
+
+TEST_F(Backend, RemembersEverySavedGameOfAPlayerAndRefusesNewOnesBeyondItsBound) {
+    EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 110);
+    for (int other = 0; other < 200; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});
+    const ApplyChange::Reply again = ann.Call(ApplyChange{"first", 1, 10, 1});
+    EXPECT_EQ(std::pair(again.balance, again.medals), std::pair(110, 1)) << "sent again after 200 others";
+
+    for (int other = 200; other < 255; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});
+    EXPECT_EQ(ann.Try(ApplyChange{"one too many", 1, 5, 0}), Status::Conflict);
+    EXPECT_EQ(ann.Call(ApplyChange{"first", 2, 5, 0}).balance, 115) << "those known go on";
+    EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 115);
 }
 
 /// A new ticket is kept after the last one given, so that new tickets fill one page of the index rather than a page

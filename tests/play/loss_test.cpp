@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -13,6 +14,7 @@
 #include "core/tables/economy_rows.h"
 #include "core/tables/local_text.h"
 #include "data/model/access_key.h"
+#include "data/online/backend_mirror.h"
 #include "engine/ui/text.h"
 #include "online/client/identity.h"
 #include "online/harness/caller.h"
@@ -61,7 +63,8 @@ protected:
     void SaveWins(int wins) {
         TheProfile().Win = wins;
         RequestSave({AccessKey::Base});
-        game->Frames(3);
+        // The save, the save of the number that it gives what is owed, the change sent, and its answer.
+        game->Frames(4);
     }
     void LaunchWith(const LaunchOptions& options) {
         game.emplace(options);
@@ -299,6 +302,129 @@ protected:
     LaunchOptions options = TestOptions(folder.Path());
     std::size_t statuesBought = 0;
 };
+
+TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromACopy) {
+    Start();
+    SkipTutorial();
+    const auto earn = [&](int gems, int medals) {
+        TheProfile().AddGem(gems);
+        GameData::Instance().LeaderboardScore += medals;
+        BackendMirror::Current().ChangeMedals(medals);
+        GameData::Instance().ShowGems(false);
+        GameData::Instance().ShowMedals(false);
+        RequestSave({AccessKey::Base});
+        game->Wait(1);
+    };
+
+    // Something between answers for the server, as an older server or a proxy would.
+    for (const int status : {404, 413}) {
+        const int gems = TheProfile().Gem() + 500;
+        const int medals = GameData::Instance().LeaderboardScore + 12;
+        relay->Answer(status);
+        earn(500, 12);
+        game->Wait(3);
+        relay->Set(test::Relay::Mode::Through);
+        game->Wait(70);  // The longest pause.
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(gems, medals))
+            << status;
+        ExpectTheServerAgrees(fmt::format("behind {}", status));
+        Restart(fmt::format("after {}", status));
+        ExpectTheServerAgrees(fmt::format("after {}", status));
+    }
+
+    // The folder is copied, played on twice, and put back.
+    const int gems = TheProfile().Gem();
+    earn(10, 0);
+    Quit();
+    const TemporaryFolder copy;
+    fs::copy(folder.Path(), copy.Path(), fs::copy_options::recursive);
+    Start();
+    earn(20, 0);
+    Restart("after the copy");
+    earn(30, 0);
+    Quit();
+    fs::remove_all(folder.Path());
+    fs::copy(copy.Path(), folder.Path(), fs::copy_options::recursive);
+    Start();
+    earn(40, 0);
+    game->Wait(1);
+    EXPECT_EQ(TheProfile().Gem(), gems + 100);
+    ExpectTheServerAgrees("after the folder was put back");
+    Restart("after the folder was put back");
+    ExpectTheServerAgrees("after the folder was put back, at the next start");
+    Quit();
+    ExpectErrors("Backend: ");
+}
+
+TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalanceBeforeTheNextIsPaid) {
+    Start();
+    SkipTutorial();
+    TheProfile().AddGem(440);
+    GameData::Instance().ShowGems(false);
+    RequestSave({AccessKey::Base});
+    game->Wait(1);
+    ASSERT_EQ(AtTheServer().Gems(), 540);
+    // Another session of the account spends them.
+    AtTheServer().Call(online::SubtractCurrency{{"GM", 530}});
+
+    Open("TopPanel/Shop");
+    int item = 0;
+    while (!game->Sees(fmt::format("ItemStatues/Item{}/PriceButton", item))) ASSERT_LT(++item, 3);
+    Open(fmt::format("ItemStatues/Item{}/PriceButton", item));
+    Open("Confirm");
+    GoHome(*game);
+    game->Wait(2);  // The counter counts down to its value.
+    EXPECT_EQ(TheProfile().Gem(), 10);
+    EXPECT_EQ(TextOf("PlayerGem"), "10");
+    EXPECT_TRUE(TheProfile().Dues.HeldItem.empty());
+
+    // A box is not paid from the gems that are gone.
+    const std::size_t statues = TheProfile().CardDict().size();
+    Open("TopPanel/Shop");
+    Open("ItemBoxs/Item2/PriceButton");
+    Open("BuyButton");
+    game->Wait(1);
+    EXPECT_FALSE(game->Sees("Closed/Box"));
+    GoHome(*game);
+    EXPECT_EQ(TheProfile().CardDict().size(), statues);
+    EXPECT_EQ(TheProfile().Gem(), 10);
+    ExpectTheServerAgrees("after the refused purchase");
+    ExpectErrors("Backend: purchase-item: ");
+    Quit();
+}
+
+TEST_F(EarningsTest, APurchaseThatArrivesAfterTheGameGaveUpOnItIsNeverSoldAfterItsPriceCameBack) {
+    Start();
+    SkipTutorial();
+    TheProfile().AddGem(2000);
+    GameData::Instance().ShowGems(false);
+    RequestSave({AccessKey::Base});
+    game->Wait(1);
+
+    // The purchase reaches the server 7 s late; the game gives up on it after 5 s, and asks at once what became of it.
+    relay->Set(test::Relay::Mode::Late);
+    std::jthread through([this] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        relay->Set(test::Relay::Mode::Through);
+    });
+    const int gems = TheProfile().Gem();
+    const std::size_t unlocked = TheProfile().CardUnlocked().size();
+    Open("TopPanel/Shop");
+    Open("ItemStatues/Item0/PriceButton");
+    Open("Confirm");
+    GoHome(*game);
+    through.join();
+    EXPECT_TRUE(TheProfile().Dues.HeldItem.empty()) << "settled at once";
+    EXPECT_EQ(TheProfile().Gem(), gems) << "the price came back";
+    std::this_thread::sleep_for(test::Relay::kSlowAnswer);
+    game->Wait(1);
+    Restart("after the late purchase arrived");
+    EXPECT_EQ(TheProfile().Gem(), gems);
+    EXPECT_EQ(TheProfile().CardUnlocked().size(), unlocked) << "refused when it arrived";
+    ExpectTheServerAgrees("after the late purchase arrived");
+    ExpectErrors("Backend: purchase-item: ");
+    Quit();
+}
 
 TEST_F(EarningsTest, NothingThatThePlayerEarnedOrPaidForIsLostWhateverTheServerAndTheDiskDo) {
     using Mode = test::Relay::Mode;

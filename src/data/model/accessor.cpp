@@ -208,6 +208,9 @@ void WriteDues(ByteWriter& out) {
     out.WriteString(dues.HeldItem);
     out.WriteInt32(dues.HeldPrice);
     out.WriteInt32(dues.GradeSent);
+    out.WriteString(dues.Token);
+    out.WriteInt32(dues.Purchases);
+    out.WriteInt32(dues.HeldPurchase);
 }
 
 void ReadDues(ByteReader& in) {
@@ -223,25 +226,23 @@ void ReadDues(ByteReader& in) {
         change.Amount = in.ReadInt32();
         dues.Gems.push_back(std::move(change));
     });
-    if (in.AtEnd()) {
-        // Saved before the changes were numbered. A score whose answer was lost has almost always been taken.
-        dues.Medals -= std::exchange(dues.SentPart, 0);
-        dues.SentScore = 0;
-    } else {
-        dues.Device = in.ReadString();
-        dues.Sequence = in.ReadInt32();
-        dues.Sending = in.ReadBool();
-        dues.SentGems = in.ReadInt32();
-        dues.SentMedals = in.ReadInt32();
-        dues.OwedGems = in.ReadInt32();
-        dues.FillGems = in.ReadBool();
-        dues.FillMedals = in.ReadBool();
-        dues.HeldItem = in.ReadString();
-        dues.HeldPrice = in.ReadInt32();
-        dues.GradeSent = in.ReadInt32();
-    }
-    // What the disk holds owed is what a run that ends now will find owed.
-    BackendLedger::NumberOwed(dues);
+    if (in.AtEnd()) return BackendLedger::Loaded(dues, BackendLedger::DuesSaved::BeforeNumbers);
+    dues.Device = in.ReadString();
+    dues.Sequence = in.ReadInt32();
+    dues.Sending = in.ReadBool();
+    dues.SentGems = in.ReadInt32();
+    dues.SentMedals = in.ReadInt32();
+    dues.OwedGems = in.ReadInt32();
+    dues.FillGems = in.ReadBool();
+    dues.FillMedals = in.ReadBool();
+    dues.HeldItem = in.ReadString();
+    dues.HeldPrice = in.ReadInt32();
+    dues.GradeSent = in.ReadInt32();
+    if (in.AtEnd()) return BackendLedger::Loaded(dues, BackendLedger::DuesSaved::BeforeTokens);
+    dues.Token = in.ReadString();
+    dues.Purchases = in.ReadInt32();
+    dues.HeldPurchase = in.ReadInt32();
+    BackendLedger::Loaded(dues, BackendLedger::DuesSaved::AsNow);
 }
 
 struct Codec {

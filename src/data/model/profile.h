@@ -59,8 +59,25 @@ struct BackendDues {
     int HeldPrice = 0;
     /// The grade that the backend has acknowledged, or 0.
     int GradeSent = 0;
+    /// Made afresh with each number, so that the backend tells this change from another under its number, such as one
+    /// that a copy of this saved game, put back, numbered again. Empty in games saved before.
+    std::string Token;
+    /// The number of the last purchase asked for, and of the one held, by which the backend knows them.
+    int Purchases = 0;
+    int HeldPurchase = 0;
 
     bool operator==(const BackendDues&) const = default;
+};
+
+/// What the ledger knows of the dues in this run only.
+struct BackendRun {
+    /// The change was numbered in memory. It goes out only once the disk has it, since a run that ended before would
+    /// number it again under another token.
+    bool NumberUnsaved = false;
+    bool SaveAsked = false;
+    /// The change was numbered again after the backend's last: the game's counts are behind the backend's, and take
+    /// them once it is made.
+    bool Behind = false;
 };
 
 /// Everything that the player has.
@@ -125,6 +142,7 @@ public:
     OrderedMap<int, Achieve> Achievements;
     OrderedMap<int, std::int64_t> Statistics;
     BackendDues Dues;
+    BackendRun DuesRun;
 
 private:
     int _gem = 0;

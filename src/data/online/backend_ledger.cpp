@@ -5,16 +5,28 @@
 #include "base/arithmetic.h"
 #include "data/model/access_key.h"
 #include "data/model/game_data.h"
+#include "data/online/backend_mirror.h"
 #include "online/secrets.h"
 
 namespace plinth::BackendLedger {
 namespace {
 
 constexpr std::size_t kDeviceBytes = 16;
+constexpr std::size_t kTokenBytes = 8;
 
 BackendDues& Dues() { return TheProfile().Dues; }
 
+BackendRun& Run() { return TheProfile().DuesRun; }
+
 void SaveDues() { RequestSave({AccessKey::Backend}); }
+
+/// The change gets a token of its own, and waits for the save that holds them.
+void Number(BackendDues& dues, int sequence) {
+    dues.Sequence = sequence;
+    dues.Token = online::RandomHex(kTokenBytes);
+    Run().NumberUnsaved = Run().SaveAsked = true;
+    SaveDues();
+}
 
 /// Whether the backend's count leaves out a change that it may yet make.
 bool GemsInDoubt(const BackendDues& dues) {
@@ -42,17 +54,58 @@ bool NumberOwed(BackendDues& dues) {
         SaveDues();
         return false;
     }
-    ++dues.Sequence;
+    Number(dues, dues.Sequence + 1);
     dues.Sending = true;
     dues.SentGems = std::exchange(dues.OwedGems, 0);
     dues.SentMedals = std::exchange(dues.Medals, 0);
     return true;
 }
 
+void Loaded(BackendDues& dues, DuesSaved saved) {
+    if (saved == DuesSaved::BeforeNumbers) {
+        // A score whose answer was lost has almost always been taken.
+        dues.Medals -= std::exchange(dues.SentPart, 0);
+        dues.SentScore = 0;
+    }
+    // What the disk holds owed is what a run that ends now will find owed.
+    if (!NumberOwed(dues)) return;
+    // Nothing is saved while the game is read: the save is asked for again before the change is sent.
+    Run().SaveAsked = false;
+    if (saved == DuesSaved::AsNow) return;
+    dues.Token.clear();
+    Run().NumberUnsaved = false;
+}
+
+void Saved() {
+    if (Run().SaveAsked) Run().NumberUnsaved = Run().SaveAsked = false;
+}
+
 std::optional<online::ApplyChange> ReadyChange() {
     const BackendDues& dues = Dues();
     if (!dues.Sending) return std::nullopt;
-    return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals};
+    if (Run().NumberUnsaved) {
+        if (!std::exchange(Run().SaveAsked, true)) SaveDues();
+        return std::nullopt;
+    }
+    return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals, dues.Token};
+}
+
+bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply) {
+    BackendDues& dues = Dues();
+    if (!dues.Sending || sequence != dues.Sequence) return true;
+    // A backend of before gives no token; a change of before has none, and is told by its number alone.
+    if (!dues.Token.empty() && reply.sequence != 0 && reply.token != dues.Token) {
+        Number(dues, std::max(dues.Sequence, reply.sequence) + 1);
+        Run().Behind = true;
+        return false;
+    }
+    Applied(sequence);
+    if (std::exchange(Run().Behind, false)) {
+        // Whatever the backend made under the numbers passed is in its counts, and not in the game's.
+        TakeBalance(reply.balance);
+        TakeMedals(reply.medals);
+    }
+    return true;
 }
 
 void Applied(int sequence) {
@@ -68,12 +121,21 @@ void Refused(int sequence) {
     if (!dues.Sending || sequence != dues.Sequence) return;
     // Under a number of its own, in case the refused one is still on its way. Without gems it is refused for itself.
     if (std::exchange(dues.SentGems, 0) != 0 && dues.SentMedals != 0) {
-        ++dues.Sequence;
+        Number(dues, dues.Sequence + 1);
     } else {
         dues.Sending = false;
         dues.SentMedals = 0;
     }
     SaveDues();
+}
+
+bool LetsGemsGo(const online::Failure& failure) { return failure.code == online::RefusalCode::kBalanceTooLow; }
+
+bool ChangeFailed(int sequence, const online::Failure& failure) {
+    if (!LetsGemsGo(failure)) return false;
+    Refused(sequence);
+    if (failure.balance) TakeBalance(*failure.balance);
+    return true;
 }
 
 void LoggedIn(const std::string& playerId, bool byPassword) {
@@ -87,6 +149,11 @@ void LoggedIn(const std::string& playerId, bool byPassword) {
         dues.SentGems = dues.SentMedals = dues.OwedGems = dues.Medals = 0;
         dues.GradeSent = 0;
         dues.FillGems = dues.FillMedals = !byPassword;
+        // A purchase held is the old account's, which this game will not hear from again: as far as the game and the
+        // new account go, it was not made.
+        if (!dues.HeldItem.empty()) profile.SetGem(SaturatingAdd(profile.Gem(), dues.HeldPrice));
+        dues.HeldItem.clear();
+        dues.HeldPrice = dues.HeldPurchase = 0;
     }
     // In the same save as the fill owed, so that a run that ends before the fill still owes it.
     profile.UserTag = playerId;
@@ -117,13 +184,52 @@ void TakeMedals(int score) {
     }
 }
 
-void Hold(const std::string& itemId, int price) {
+online::PurchaseItem Purchase(const std::string& itemId, int price) {
+    BackendDues& dues = Dues();
+    if (dues.Device.empty()) dues.Device = online::RandomHex(kDeviceBytes);
+    // A run that ends before this is saved may use the number again, for a purchase of its own: the backend sells
+    // either unless it was given up.
+    ++dues.Purchases;
+    SaveDues();
+    return {itemId, std::string(Backend_Gem), price, dues.Device, dues.Purchases};
+}
+
+void Hold(const std::string& itemId, int price, int purchase) {
     Profile& profile = TheProfile();
     if (!profile.Dues.HeldItem.empty()) return;
     profile.Dues.HeldItem = itemId;
     profile.Dues.HeldPrice = price;
+    profile.Dues.HeldPurchase = purchase;
     profile.SetGem(SaturatingSub(profile.Gem(), price));
     RequestSave({AccessKey::Base, AccessKey::Backend});
+}
+
+bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure) {
+    if (LetsGemsGo(failure) && failure.balance) TakeBalance(*failure.balance);
+    if (!failure.code.empty()) return false;
+    Hold(purchase.itemId, purchase.price, purchase.purchase);
+    return true;
+}
+
+online::GetInventory Inventory() {
+    const BackendDues& dues = Dues();
+    if (dues.HeldItem.empty() || dues.HeldPurchase == 0) return {};
+    return {dues.Device, dues.HeldPurchase};
+}
+
+void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items,
+                       std::optional<int> balance) {
+    const BackendDues& dues = Dues();
+    // A purchase held by a game of before has no number, and any inventory settles it.
+    if (!dues.HeldItem.empty() && asked.voidPurchase == dues.HeldPurchase) {
+        Settle(std::ranges::any_of(items, [&](const online::Item& item) { return item.itemId == dues.HeldItem; }));
+    }
+    if (balance) TakeBalance(*balance);
+}
+
+void NamedChangeDone(const std::string& changeId) {
+    std::erase_if(Dues().Gems, [&](const GemChange& change) { return change.Id == changeId; });
+    SaveDues();
 }
 
 void Settle(bool bought) {
@@ -131,7 +237,7 @@ void Settle(bool bought) {
     if (profile.Dues.HeldItem.empty()) return;
     if (!bought) profile.SetGem(SaturatingAdd(profile.Gem(), profile.Dues.HeldPrice));
     profile.Dues.HeldItem.clear();
-    profile.Dues.HeldPrice = 0;
+    profile.Dues.HeldPrice = profile.Dues.HeldPurchase = 0;
     RequestSave({AccessKey::Base, AccessKey::Backend});
 }
 

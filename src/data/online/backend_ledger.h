@@ -11,42 +11,85 @@
 /// order it is sent.
 ///
 /// The gems and medals owed are added up into one change. Right after a save has reached the disk, that sum is given
-/// the next number of this saved game's own, and from then on it is sent again as it stands, with its number, until
-/// the backend answers it; the backend makes a number only when it is above the last that it made for this game. The
-/// next sum waits for that answer, so numbers reach the backend in order and none is left behind.
+/// the next number of this saved game's own and a token, and once a save holds them it is sent again as it stands
+/// until the backend answers it; the backend makes a number only when it is above the last that it made for this
+/// game, and tells by the token whether the change under its last number is this one. The next sum waits for that
+/// answer, so numbers reach the backend in order and none is left behind. Purchases are numbered too, so that one
+/// whose outcome is unknown is settled for good.
 ///
-/// None of this sends anything: GlobalNetwork does, and hands the answers back here.
+/// The rules of numbering, holding and settling are all here. None of this sends anything: GlobalNetwork carries the
+/// requests made here, and hands the answers back.
 namespace plinth::BackendLedger {
 
 void Owe(int gems, int medals);
 
-/// Called as a game is loaded and right after each save has reached the disk, when the dues in memory are those on the
-/// disk: numbers what is owed, unless a change is being answered or the account is being filled. Returns whether it
-/// made a change ready.
+/// Called right after each save has reached the disk, when the dues in memory are those on the disk: numbers what is
+/// owed, unless a change is being answered or the account is being filled. Returns whether it numbered a change, which
+/// goes out once a save has taken its number too.
 bool NumberOwed(BackendDues& dues);
+/// How far the dues read were kept, by the version of the game that saved them.
+enum class DuesSaved {
+    /// With named gem changes, and a score sent whole.
+    BeforeNumbers,
+    /// With numbered changes that were sent before their number was saved.
+    BeforeTokens,
+    AsNow,
+};
+/// The dues were read from the disk: what they hold owed is numbered. Those of a game that saved no tokens are
+/// numbered as that game did, without a token, and may go out at once, so that a change it may have sent is sent
+/// again exactly.
+void Loaded(BackendDues& dues, DuesSaved saved);
+/// A save that was asked for after the last numbering has reached the disk.
+void Saved();
 
-/// The change that is ready, as it is to be sent.
+/// The change that is ready, as it is to be sent; none while its number is yet to be saved, which this asks for.
 std::optional<online::ApplyChange> ReadyChange();
 /// The backend made the change, or had made it before. The game's counts stand: the backend's are taken at the next
 /// inventory and statistics answers.
 void Applied(int sequence);
+/// The backend answered the change. When it had made another under that number, the change is numbered again after
+/// the backend's last, to go out once saved, and the answer is false.
+bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply);
 /// The backend will never make the change, as when its gems would take the balance below 0: the gems are let go, and
 /// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
 /// all that the change held.
 void Refused(int sequence);
+/// Whether the failure is the backend's own refusal of gems that would take its balance below 0, the one refusal that
+/// lets them go. Any other failure, such as an answer from something between the game and the backend, may not have
+/// reached it, or may reach it yet.
+bool LetsGemsGo(const online::Failure& failure);
+/// The change failed. When the backend refused it, it is let go, the balance that the refusal gives is taken, and the
+/// answer is true; otherwise what is owed is kept, to be sent again after a pause.
+bool ChangeFailed(int sequence, const online::Failure& failure);
 
 /// The login reached this account. One other than the one that the game was saved with is new to the game when it
 /// was made for this device, which lost its old one: it is filled from the game. One opened by a password on another
 /// device has its own counts, which the game takes.
 void LoggedIn(const std::string& playerId, bool byPassword);
 
+/// A gem change named as games saved before the changes were numbered named them was made, or refused.
+void NamedChangeDone(const std::string& changeId);
+
 /// The backend's counts, as it answered a question asked after the changes sent before it.
 void TakeBalance(int balance);
 void TakeMedals(int score);
 
+/// The purchase to ask for, under the next number of this saved game's purchases.
+online::PurchaseItem Purchase(const std::string& itemId, int price);
 /// The answer of a purchase was lost: its price is taken from the gems until an inventory asked after it tells whether
 /// the backend made it.
-void Hold(const std::string& itemId, int price);
+void Hold(const std::string& itemId, int price, int purchase = 0);
+/// The purchase failed. The backend's own refusal sold nothing; one for the balance gives the balance, which is taken
+/// at once, as the gems were spent elsewhere. Any other failure holds the price, and the answer is true: the outcome
+/// is to be asked for.
+bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure);
+/// The inventory to ask for. While a purchase is held, it gives that purchase up at the backend before it answers, so
+/// that its answer settles the purchase for good.
+online::GetInventory Inventory();
+/// The answer to that inventory: the purchase that it gave up was made when its item is listed, and otherwise never
+/// will be, which gives the price back. Then the balance is taken.
+void InventoryAnswered(const online::GetInventory& asked, const std::vector<online::Item>& items,
+                       std::optional<int> balance);
 /// The purchase held was made, or was not, which gives the price back.
 void Settle(bool bought);
 

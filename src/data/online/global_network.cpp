@@ -57,19 +57,7 @@ online::CurrencyChange Gems(int amount, string changeId = {}) {
     return {string(Backend_Gem), amount, std::move(changeId)};
 }
 
-/// The backend will never take it, so sending it again is no use. Any other failure may not have reached it.
-bool IsRefusal(online::Status status) {
-    using enum online::Status;
-    return status == BadRequest || status == NotFound || status == Conflict || status == TooLarge;
-}
-
 bool HasProfile() { return GameData::Instance().TheProfile != nullptr; }
-
-void Acknowledge(const string& changeId) {
-    if (!HasProfile()) return;
-    std::erase_if(TheProfile().Dues.Gems, [&](const GemChange& change) { return change.Id == changeId; });
-    RequestSave({AccessKey::Backend});
-}
 
 online::LeaderboardQuery MedalBoard() { return {string(Backend_Medal), Leaderboard_MaxResultsCount}; }
 
@@ -185,8 +173,9 @@ void GlobalNetwork::ChangeMedals(int change) { BackendLedger::Owe(0, change); }
 
 void GlobalNetwork::SendDues() {
     if (!HasProfile()) return;
+    BackendLedger::Saved();
     CheckAccount();
-    if (BackendLedger::NumberOwed(TheProfile().Dues)) RequestSave({AccessKey::Backend});
+    BackendLedger::NumberOwed(TheProfile().Dues);
     if (_backendId.empty()) return;
     // After a failure, what was sent waits for its pause, or a purchase, rather than for every save.
     if (_retryAt) return;
@@ -207,6 +196,8 @@ void GlobalNetwork::ResendDues() {
         if (_gemsSent.insert(change.Id).second) SendGems(change);
     }
     if (!_changeSending) SendChange();
+    // A purchase held is settled by the next inventory, which gives it up first.
+    if (!_settling && BackendLedger::Inventory().voidPurchase != 0) GetUserInventory();
 }
 
 void GlobalNetwork::Failed() {
@@ -220,13 +211,13 @@ void GlobalNetwork::SendGems(const GemChange& change) {
     const NotificationName name = change.Amount > 0 ? NotifyAddCurrency : NotifySubtractCurrency;
     auto onResult = [this, name, id = change.Id](const online::Balance& /*reply*/) {
         Answered();
-        Acknowledge(id);
+        if (HasProfile()) BackendLedger::NamedChangeDone(id);
         Post(name, true);
     };
-    auto onFailure = [this, name, id = change.Id](online::Status status, const string& report) {
-        LogFailure(report);
-        if (IsRefusal(status)) {
-            Acknowledge(id);
+    auto onFailure = [this, name, id = change.Id](const online::Failure& failure) {
+        LogFailure(failure.report);
+        if (HasProfile() && BackendLedger::LetsGemsGo(failure)) {
+            BackendLedger::NamedChangeDone(id);
         } else {
             _gemsSent.erase(id);
             Failed();
@@ -250,22 +241,24 @@ void GlobalNetwork::SendChange() {
     const NotificationName name = change->gems > 0   ? NotifyAddCurrency
                                   : change->gems < 0 ? NotifySubtractCurrency
                                                      : NotifyUpdateStatistics;
-    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& /*reply*/) {
+    auto onResult = [this, sequence, name](const online::ApplyChange::Reply& reply) {
         _changeSending = false;
         Answered();
         // What was owed meanwhile is numbered at the next save.
-        if (HasProfile()) BackendLedger::Applied(sequence);
-        Post(name, true);
-    };
-    auto onFailure = [this, sequence, name](online::Status status, const string& report) {
-        LogFailure(report);
-        _changeSending = false;
-        if (IsRefusal(status) && HasProfile()) {
-            BackendLedger::Refused(sequence);
-            // The game's gems are the backend's, since it would not take the change.
-            GetUserInventory();
+        if (!HasProfile() || BackendLedger::ChangeAnswered(sequence, reply)) {
+            Post(name, true);
         } else {
+            // Numbered again, it goes out once saved.
+            ResendDues();
+        }
+    };
+    auto onFailure = [this, sequence, name](const online::Failure& failure) {
+        LogFailure(failure.report);
+        _changeSending = false;
+        if (!HasProfile() || !BackendLedger::ChangeFailed(sequence, failure)) {
             Failed();
+        } else if (!failure.balance) {
+            GetUserInventory();
         }
         Post(name, false);
     };
@@ -279,10 +272,10 @@ void GlobalNetwork::SendGrade(int grade) {
         if (HasProfile()) BackendLedger::GradeTaken(grade);
         Post(NotifyUpdateUserData, true);
     };
-    auto onFailure = [this](online::Status status, const string& report) {
-        LogFailure(report);
+    auto onFailure = [this](const online::Failure& failure) {
+        LogFailure(failure.report);
         _gradeSending = false;
-        if (!IsRefusal(status)) Failed();
+        Failed();
         Post(NotifyUpdateUserData, false);
     };
     _client->Call(online::UpdateUserData{string(Backend_Grade), std::to_string(grade)}, std::move(onResult),
@@ -292,34 +285,42 @@ void GlobalNetwork::SendGrade(int grade) {
 void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
     // The backend's balance, which the purchase is paid from, is to be the one that the player sees.
     ResendDues();
+    online::PurchaseItem purchase = HasProfile() ? BackendLedger::Purchase(string(itemId), price)
+                                                 : online::PurchaseItem{string(itemId), string(Backend_Gem), price};
     auto onResult = [price](const online::Purchase& reply) {
         BackendReplies::TakePurchase(reply, price);
         Post(NotifyPurchaseItem, true);
     };
-    auto onFailure = [this, item = string(itemId), price](online::Status status, const string& report) {
-        LogFailure(report);
+    auto onFailure = [this, purchase](const online::Failure& failure) {
+        LogFailure(failure.report);
         // Without a login the call is never made.
-        if (!IsRefusal(status) && !_backendId.empty() && HasProfile()) {
-            BackendLedger::Hold(item, price);
-            // Asked after the purchase, the inventory tells whether it was made.
+        if (!_backendId.empty() && HasProfile() && BackendLedger::PurchaseFailed(purchase, failure)) {
+            // Asked after the purchase, the inventory tells whether it was made, and gives it up if not.
             GetUserInventory();
         }
         Post(NotifyPurchaseItem, false);
     };
-    _client->Call(online::PurchaseItem{string(itemId), string(Backend_Gem), price}, std::move(onResult),
-                  std::move(onFailure));
+    _client->Call(std::move(purchase), std::move(onResult), std::move(onFailure));
 }
 
 void GlobalNetwork::GetUserInventory() {
-    Ask(*_client, NotifyGetInventory, online::GetInventory{}, [](const online::Inventory& reply) {
+    const online::GetInventory request = HasProfile() ? BackendLedger::Inventory() : online::GetInventory{};
+    if (request.voidPurchase != 0) _settling = true;
+    auto onResult = [this, request](const online::Inventory& reply) {
+        if (request.voidPurchase != 0) _settling = false;
         const std::optional<int> balance = BackendReplies::TakeInventory(reply);
-        const string& held = TheProfile().Dues.HeldItem;
-        if (!held.empty()) {
-            BackendLedger::Settle(
-                std::ranges::any_of(reply.items, [&](const auto& item) { return item.itemId == held; }));
+        BackendLedger::InventoryAnswered(request, reply.items, balance);
+        Post(NotifyGetInventory, true);
+    };
+    auto onFailure = [this, request](const online::Failure& failure) {
+        LogFailure(failure.report);
+        if (request.voidPurchase != 0) {
+            _settling = false;
+            Failed();
         }
-        if (balance) BackendLedger::TakeBalance(*balance);
-    });
+        Post(NotifyGetInventory, false);
+    };
+    _client->Call(request, std::move(onResult), std::move(onFailure));
 }
 
 void GlobalNetwork::UpdatePlayerStatistics(int medals) {

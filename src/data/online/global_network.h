@@ -33,9 +33,9 @@ inline constexpr std::string_view Backend_A2000 = "A2000";
 /// The application object owns the one client and pumps it.
 ///
 /// The saved game is the record of what the player did. The changes of the gems, the medals and the grade that the
-/// rules make are kept in it as dues (see BackendLedger), and reach the backend only once they are on the disk; each
-/// is let go when the backend has acknowledged it. One that failed is sent again after a pause that grows with each
-/// failure, and before a purchase. The backend's counts win only when it has heard of every change.
+/// rules make are kept in it as dues, which BackendLedger numbers, holds and settles; this only carries them, and
+/// hands their answers back. One that failed is sent again after a pause that grows with each failure, and before a
+/// purchase.
 class GlobalNetwork final : public BackendMirror {
 public:
     /// Null while there is none.
@@ -123,6 +123,8 @@ private:
     std::string _formationSent;
     bool _changeSending = false;
     bool _gradeSending = false;
+    /// An inventory that settles a purchase held is on its way.
+    bool _settling = false;
     /// When what failed is sent again, and how long the next pause is.
     std::optional<std::int64_t> _retryAt;
     std::int64_t _pause = 0;

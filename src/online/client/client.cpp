@@ -74,10 +74,13 @@ void Client::Work() {
 }
 
 Client::Delivery Client::Perform(const Job& job) {
-    const auto failure = [&job](std::string_view reason, Status status = Status::NoAnswer) {
-        return [onFailure = job.onFailure, status, report = fmt::format("{}: {}", job.operation, reason)] {
-            if (onFailure) onFailure(status, report);
+    const auto deliver = [&job](Failure failure) -> Delivery {
+        return [onFailure = job.onFailure, failure = std::move(failure)] {
+            if (onFailure) onFailure(failure);
         };
+    };
+    const auto failure = [&](std::string_view reason) {
+        return deliver({Status::NoAnswer, fmt::format("{}: {}", job.operation, reason)});
     };
 
     if (job.isLogin) {
@@ -89,7 +92,7 @@ Client::Delivery Client::Perform(const Job& job) {
 
     try {
         const Response response = _transport->Send({std::string(job.operation), _ticket, job.write()});
-        if (response.status != Status::Ok) return failure(response.ErrorReport(), response.status);
+        if (response.status != Status::Ok) return deliver(Failure::Of(response, job.operation));
         if (job.isLogin) _ticket = Decode<Session>(response.body).ticket;
         return job.read(response.body);
     } catch (const std::exception& error) {

@@ -21,7 +21,7 @@ public:
     using OnResult = std::function<void(const typename Message::Reply&)>;
     using OnError = std::function<void(const std::string& report)>;
     /// The status is NoAnswer also when the call was not made, or its answer could not be read.
-    using OnFailure = std::function<void(Status status, const std::string& report)>;
+    using OnFailure = std::function<void(const Failure& failure)>;
 
     explicit Client(std::unique_ptr<Transport> transport);
     /// Gives the waiting requests a moment to reach the service. No more callbacks are made.
@@ -31,7 +31,7 @@ public:
     template <class Message>
     void Call(Message message, OnResult<Message> onResult = {}, OnError onError = {}) {
         OnFailure onFailure;
-        if (onError) onFailure = [onError = std::move(onError)](Status, const std::string& report) { onError(report); };
+        if (onError) onFailure = [onError = std::move(onError)](const Failure& failure) { onError(failure.report); };
         Call(std::move(message), std::move(onResult), std::move(onFailure));
     }
 

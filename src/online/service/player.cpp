@@ -16,14 +16,16 @@ constexpr TextLimit kUserDataKey{"key", 1, 64};
 constexpr TextLimit kUserDataValue{.name = "value", .maxBytes = 1024, .allowsControls = true};
 constexpr TextLimit kChangeId{"changeId", 0, 64};
 constexpr TextLimit kDevice{"device", 1, 64};
+constexpr TextLimit kToken{"token", 0, 64};
 
 constexpr int kMaxUserDataKeys = 32;
 constexpr int kMaxLeaderboardRows = 100;
 /// Changes whose answers may still be lost. A caller sends its own again soon after, at its next login.
 constexpr int kRememberedChanges = 256;
 
-/// Saved games of one player whose last change is kept; beyond them, the one unused longest is forgotten.
-constexpr int kDevicesPerPlayer = 64;
+/// Saved games of one player. Each is remembered for good, so that a change that it sends again is never made twice;
+/// beyond these a new one is refused, and those known go on as before.
+constexpr int kSavedGamesPerPlayer = 256;
 
 /// An empty list asks for everything.
 bool IsAskedFor(const std::vector<std::string>& asked, const std::string& name) {
@@ -83,39 +85,72 @@ Balance Player::Serve(const SubtractCurrency& request) {
 
 ApplyChange::Reply Player::Serve(const ApplyChange& request) {
     kDevice.Check(request.device);
+    kToken.Check(request.token);
     Require(request.sequence >= 1, Status::BadRequest, "sequence must be at least 1");
-    const std::int64_t last =
-        _store.Number("SELECT sequence FROM devices WHERE player = ? AND device = ?", _key, request.device).value_or(0);
-    if (request.sequence > last) {
+    ApplyChange::Reply reply;
+    bool known = false;
+    {
+        Rows last =
+            _store.Query("SELECT sequence, token FROM devices WHERE player = ? AND device = ?", _key, request.device);
+        known = last.Next();
+        if (known) reply = {.sequence = last.Int(0), .token = last.Text(1)};
+    }
+    if (!known) RequireRoomFor(request.device);
+    // The change made last, sent again, perhaps under a number of its own after a crash.
+    const bool madeLast = known && !request.token.empty() && request.token == reply.token;
+    if (!madeLast && request.sequence > reply.sequence) {
         // Made whole or not at all: the transaction ends with the refusal.
         ChangeBalance(request.gems);
         const std::int64_t medals = std::int64_t{Leaderboard::Score(_store, _key)} + request.medals;
         Leaderboard::SetScore(_store, _key, static_cast<int>(std::clamp<std::int64_t>(medals, 0, INT_MAX)));
-        const std::int64_t used = _store.Number("SELECT max(used) FROM devices WHERE player = ?", _key).value_or(0);
-        _store.Run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?, ?)", _key, request.device, request.sequence,
-                   used + 1);
         _store.Run(
-            "DELETE FROM devices WHERE player = ?1 AND used <= "
-            "(SELECT used FROM devices WHERE player = ?1 ORDER BY used DESC LIMIT 1 OFFSET ?2)",
-            _key, kDevicesPerPlayer);
+            "INSERT INTO devices (player, device, sequence, used, token) VALUES (?1, ?2, ?3, 0, ?4) "
+            "ON CONFLICT DO UPDATE SET sequence = ?3, token = ?4",
+            _key, request.device, request.sequence, request.token);
+        reply.sequence = request.sequence;
+        reply.token = request.token;
     }
-    return {CurrentBalance(), Leaderboard::Score(_store, _key)};
+    reply.balance = CurrentBalance();
+    reply.medals = Leaderboard::Score(_store, _key);
+    return reply;
 }
 
 Purchase Player::Serve(const PurchaseItem& request) {
     Check(CurrencyChange{request.code, request.price});
     const std::optional<CatalogueItem> item = _title.findItem(request.itemId);
-    if (!item) throw Refusal(Status::NotFound, "the catalogue has no such item");
-    Require(request.price == item->price, Status::Conflict, "the price is not the catalogue's");
-    Require(!_store.Number("SELECT 1 FROM items WHERE player = ? AND item_id = ?", _key, request.itemId),
-            Status::Conflict, "the item is owned already");
+    if (!item) throw Refusal(Status::NotFound, "the catalogue has no such item", RefusalCode::kNoSuchItem);
+    if (request.price != item->price) {
+        throw Refusal(Status::Conflict, "the price is not the catalogue's", RefusalCode::kWrongPrice);
+    }
+    if (_store.Number("SELECT 1 FROM items WHERE player = ? AND item_id = ?", _key, request.itemId)) {
+        throw Refusal(Status::Conflict, "the item is owned already", RefusalCode::kOwned);
+    }
+    if (!request.device.empty() || request.purchase != 0) {
+        kDevice.Check(request.device);
+        Require(request.purchase >= 1, Status::BadRequest, "purchase must be at least 1");
+        const std::int64_t voided =
+            _store.Number("SELECT voided_purchase FROM devices WHERE player = ? AND device = ?", _key, request.device)
+                .value_or(0);
+        if (request.purchase <= voided) {
+            throw Refusal(Status::Conflict, "the purchase was given up", RefusalCode::kPurchaseVoid);
+        }
+    }
 
     ChangeBalance(-item->price);
     _store.Run("INSERT INTO items VALUES (?, ?, ?)", _key, request.itemId, item->itemClass);
     return {{{request.itemId, item->itemClass}}};
 }
 
-Inventory Player::Serve(const GetInventory& /*request*/) {
+Inventory Player::Serve(const GetInventory& request) {
+    if (request.voidPurchase != 0) {
+        kDevice.Check(request.device);
+        Require(request.voidPurchase >= 1, Status::BadRequest, "voidPurchase must be at least 1");
+        RequireRoomFor(request.device);
+        _store.Run(
+            "INSERT INTO devices (player, device, sequence, used, voided_purchase) VALUES (?1, ?2, 0, 0, ?3) "
+            "ON CONFLICT DO UPDATE SET voided_purchase = max(voided_purchase, ?3)",
+            _key, request.device, request.voidPurchase);
+    }
     Inventory inventory{.currencies = {{_title.currency, CurrentBalance()}}};
     Rows rows = _store.Query("SELECT item_id, item_class FROM items WHERE player = ? ORDER BY rowid", _key);
     while (rows.Next()) inventory.items.push_back({rows.Text(0), rows.Text(1)});
@@ -144,6 +179,12 @@ LeaderboardPage Player::Serve(const GetLeaderboardAround& request) {
     return {Leaderboard::Around(_store, _key, request.max)};
 }
 
+void Player::RequireRoomFor(const std::string& device) {
+    if (_store.Number("SELECT 1 FROM devices WHERE player = ? AND device = ?", _key, device)) return;
+    Require(_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer,
+            Status::Conflict, "the player has too many saved games");
+}
+
 PlayerKey Player::Find(const std::string& publicId) {
     if (publicId.empty()) return _key;
     const auto player = _store.Number("SELECT player FROM players WHERE public_id = ?", publicId);
@@ -156,8 +197,9 @@ int Player::CurrentBalance() {
 }
 
 Balance Player::ChangeBalance(int change) {
-    const std::int64_t balance = std::int64_t{CurrentBalance()} + change;
-    Require(balance >= 0, Status::Conflict, "the balance is too low");
+    const int current = CurrentBalance();
+    const std::int64_t balance = std::int64_t{current} + change;
+    if (balance < 0) throw Refusal(Status::Conflict, "the balance is too low", RefusalCode::kBalanceTooLow, current);
     Require(std::in_range<int>(balance), Status::Conflict, "the balance would overflow");
     _store.Run("UPDATE players SET balance = ? WHERE player = ?", balance, _key);
     return {static_cast<int>(balance)};

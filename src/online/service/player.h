@@ -34,6 +34,8 @@ public:
 private:
     /// This player, for an empty id.
     PlayerKey Find(const std::string& publicId);
+    /// Refuses a saved game new to the player beyond those that it may have.
+    void RequireRoomFor(const std::string& device);
     int CurrentBalance();
     Balance ChangeBalance(int change);
     /// A change whose id has been seen already only gives the balance.

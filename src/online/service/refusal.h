@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,9 +13,14 @@ namespace plinth::online {
 /// Ends a request with an error for the caller. Whatever its transaction had changed is undone.
 class Refusal : public std::runtime_error {
 public:
-    Refusal(Status refusalStatus, const std::string& reason) : std::runtime_error(reason), status(refusalStatus) {}
+    Refusal(Status refusalStatus, const std::string& reason, std::string_view refusalCode = {},
+            std::optional<int> callersBalance = std::nullopt)
+        : std::runtime_error(reason), status(refusalStatus), code(refusalCode), balance(callersBalance) {}
 
     Status status;
+    /// Given where the caller's program has to tell this refusal from others, or from a failure on the way.
+    std::string code;
+    std::optional<int> balance;
 };
 
 inline void Require(bool holds, Status status, const char* reason) {

@@ -14,6 +14,14 @@ concept Reading = std::same_as<Message, GetProfile> || std::same_as<Message, Get
     std::same_as<Message, GetInventory> || std::same_as<Message, GetStatistics> ||
     std::same_as<Message, GetLeaderboard> || std::same_as<Message, GetLeaderboardAround>;
 
+/// But for this one, which may give up a purchase first.
+bool Writes(const GetInventory& request) { return request.voidPurchase != 0; }
+
+template <class Message>
+bool Writes(const Message& /*request*/) {
+    return false;
+}
+
 }  // namespace
 
 Service::Service(const std::filesystem::path& folder, Title title, Accounts::TimeSource now, Store::Check check)
@@ -34,7 +42,11 @@ std::string Service::Serve(const Request& request) {
             reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message);
         };
         if constexpr (Reading<Message>) {
-            _store.Read(serve);
+            if (Writes(message)) {
+                _store.Transact(serve);
+            } else {
+                _store.Read(serve);
+            }
         } else {
             _store.Transact(serve);
         }
@@ -60,7 +72,7 @@ Response Service::Handle(const Request& request) {
                         GetLeaderboardAround>(request.operation);
         return {Status::Ok, (this->*handler)(request)};
     } catch (const Refusal& refusal) {
-        return Response::Failure(refusal.status, refusal.what());
+        return Response::Failure(refusal.status, refusal.what(), refusal.code, refusal.balance);
     } catch (const DataError& error) {
         return Response::Failure(Status::BadRequest, error.what());
     } catch (const std::bad_alloc&) {

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileName = "backend.sqlite";
 constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
 
-constexpr int kLayoutVersion = 5;
+constexpr int kLayoutVersion = 6;
 
 constexpr Sql kChanges = R"(
     CREATE TABLE changes (
@@ -92,6 +92,15 @@ constexpr Sql kLayout = R"(
     PRAGMA user_version = 1;
 )";
 
+/// For each saved game, the token of the change that it made last, which tells that change from another under the same
+/// number; and the last of its purchases that it gave up, which is never made afterwards.
+constexpr Sql kChangeTokensAndVoidedPurchases = R"(
+    ALTER TABLE devices ADD COLUMN token TEXT NOT NULL DEFAULT '';
+    ALTER TABLE devices ADD COLUMN voided_purchase INTEGER NOT NULL DEFAULT 0;
+
+    PRAGMA user_version = 6;
+)";
+
 /// User names were folded case by case, by a table of our own; and before that they were kept as they were written.
 /// Each becomes its key now, unless another has become that key already.
 void KeepUserNamesAsKeys(Store& store) {
@@ -140,6 +149,7 @@ Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName)
         if (version <= 2) RunScript(kDevices);
         if (version <= 3) KeepUserNamesAsKeys(*this);
         if (version <= 4) KeepUserNameSkeletons(*this);
+        if (version <= 5) RunScript(kChangeTokensAndVoidedPurchases);
     });
     if (check == Check::Beside) CheckBeside();
 }

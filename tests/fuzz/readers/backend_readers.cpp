@@ -60,6 +60,9 @@ void Converse(Answer answer) {
     network.UpdateUserData(Backend_Grade, "25");
     network.GetUserData();
     network.AddCurrency(StatueOnSale().Price);
+    // The save that holds what is owed, and the one that holds its number.
+    network.SendDues();
+    network.SendDues();
     network.PurchaseItem(StatueOnSale().ProductID, StatueOnSale().Price);
     network.SubtractCurrency(1);
     network.GetUserInventory();

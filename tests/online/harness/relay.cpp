@@ -81,7 +81,22 @@ void Relay::Carry(online::Descriptor client, int port) {
         if (::poll(ends.data(), ends.size(), kPollMs) <= 0) continue;
         if (ends[0].revents != 0) {
             const ssize_t size = ::recv(client.Number(), buffer.data(), buffer.size(), 0);
-            if (size <= 0 || _mode == Mode::Down || !SendAll(server.Number(), buffer.data(), size)) return;
+            if (size <= 0 || _mode == Mode::Down) return;
+            if (_mode == Mode::Answers) {
+                const std::string page = "<html><body>Not here.</body></html>";
+                const std::string answer = fmt::format(
+                    "HTTP/1.1 {} Refused\r\nContent-Type: text/html\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    _status.load(), page.size(), page);
+                if (!SendAll(client.Number(), answer.data(), static_cast<ssize_t>(answer.size()))) return;
+                continue;
+            }
+            if (_mode == Mode::Late) {
+                const Clock::time_point due = Clock::now() + kSlowAnswer;
+                while (!Stopping() && Clock::now() < due)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+            }
+            if (!SendAll(server.Number(), buffer.data(), size)) return;
             asked = Clock::now();
         }
         if (ends[1].revents != 0) {

@@ -20,6 +20,11 @@ public:
         Down,
         /// The requests reach the server at once, and its answers are held back for kSlowAnswer.
         Slow,
+        /// The requests never reach the server: the relay answers each itself, with the status of Answer and a page
+        /// of its own, as a proxy or another server would.
+        Answers,
+        /// Each request reaches the server kSlowAnswer after it came, whatever the mode is by then.
+        Late,
     };
     static constexpr std::chrono::seconds kSlowAnswer{7};
 
@@ -31,6 +36,10 @@ public:
 
     const std::string& Url() const { return _url; }
     void Set(Mode mode) { _mode = mode; }
+    void Answer(int status) {
+        _status = status;
+        _mode = Mode::Answers;
+    }
     /// The connections made from now on go to this server.
     void Retarget(const std::string& serverUrl);
 
@@ -42,6 +51,7 @@ private:
     online::Descriptor _listener;
     std::string _url;
     std::atomic<Mode> _mode = Mode::Through;
+    std::atomic<int> _status = 404;
     std::atomic<int> _port;
     std::atomic<bool> _stopping = false;
     std::mutex _mutex;
