@@ -421,6 +421,7 @@ TEST_F(Backend, UserNamesThatLookAlikeKeptBeforeBothLogInAndHoldTheirLookAlikes)
     const std::vector<Caller> owners =
         OwnersOfNamesKeptAs(keptAs,
                             "DROP INDEX credentials_by_skeleton; ALTER TABLE credentials DROP COLUMN skeleton; "
+                            "ALTER TABLE devices DROP COLUMN token; ALTER TABLE devices DROP COLUMN voided_purchase; "
                             "PRAGMA user_version = 4");
     for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
         EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner], "open sesame"}).playerId,
