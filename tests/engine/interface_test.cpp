@@ -316,8 +316,10 @@ TEST_F(InterfaceTest, TextAtAChangingScaleIsCutOnlyAFewTimes) {
     title.SetText("W");
     driver.TheEngine().Draw();
     const std::size_t before = Fonts::Current().CutCount();
+    // Less than a doubling, which meets at most two powers of two whatever the window's size: two cuts of the face
+    // and two of its outline.
     for (int i = 0; i < 30; ++i) {
-        title.Object().SetScale(0.3f + 0.02f * i);
+        title.Object().SetScale(0.3f + 0.01f * i);
         driver.TheEngine().Draw();
     }
     EXPECT_LE(Fonts::Current().CutCount() - before, 4u);
