@@ -403,17 +403,12 @@ TEST_F(EarningsTest, APurchaseThatArrivesAfterTheGameGaveUpOnItIsNeverSoldAfterI
 
     // The purchase reaches the server 7 s late; the game gives up on it after 5 s, and asks at once what became of it.
     relay->Set(test::Relay::Mode::Late);
-    std::jthread through([this] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        relay->Set(test::Relay::Mode::Through);
-    });
     const int gems = TheProfile().Gem();
     const std::size_t unlocked = TheProfile().CardUnlocked().size();
     Open("TopPanel/Shop");
     Open("ItemStatues/Item0/PriceButton");
     Open("Confirm");
     GoHome(*game);
-    through.join();
     EXPECT_TRUE(TheProfile().Dues.HeldItem.empty()) << "settled at once";
     EXPECT_EQ(TheProfile().Gem(), gems) << "the price came back";
     std::this_thread::sleep_for(test::Relay::kSlowAnswer);

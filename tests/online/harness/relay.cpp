@@ -91,7 +91,7 @@ void Relay::Carry(online::Descriptor client, int port) {
                 if (!SendAll(client.Number(), answer.data(), static_cast<ssize_t>(answer.size()))) return;
                 continue;
             }
-            if (_mode == Mode::Late) {
+            if (Mode late = Mode::Late; _mode.compare_exchange_strong(late, Mode::Through)) {
                 const Clock::time_point due = Clock::now() + kSlowAnswer;
                 while (!Stopping() && Clock::now() < due)
                     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));

@@ -23,7 +23,7 @@ public:
         /// The requests never reach the server: the relay answers each itself, with the status of Answer and a page
         /// of its own, as a proxy or another server would.
         Answers,
-        /// Each request reaches the server kSlowAnswer after it came, whatever the mode is by then.
+        /// The next request reaches the server kSlowAnswer after it came, and the relay goes Through again.
         Late,
     };
     static constexpr std::chrono::seconds kSlowAnswer{7};
