@@ -297,6 +297,17 @@ protected:
     }
 
     TemporaryFolder serverFolder;
+    /// Adds them as a reward does, saves them and lets them go out.
+    void Earn(int gems, int medals = 0) {
+        TheProfile().AddGem(gems);
+        GameData::Instance().LeaderboardScore += medals;
+        BackendMirror::Current().ChangeMedals(medals);
+        GameData::Instance().ShowGems(false);
+        GameData::Instance().ShowMedals(false);
+        RequestSave({AccessKey::Base});
+        game->Wait(1);
+    }
+
     std::optional<test::ServerProcess> server;
     std::optional<test::Relay> relay;
     LaunchOptions options = TestOptions(folder.Path());
@@ -306,22 +317,13 @@ protected:
 TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromACopy) {
     Start();
     SkipTutorial();
-    const auto earn = [&](int gems, int medals) {
-        TheProfile().AddGem(gems);
-        GameData::Instance().LeaderboardScore += medals;
-        BackendMirror::Current().ChangeMedals(medals);
-        GameData::Instance().ShowGems(false);
-        GameData::Instance().ShowMedals(false);
-        RequestSave({AccessKey::Base});
-        game->Wait(1);
-    };
 
     // Something between answers for the server, as an older server or a proxy would.
     for (const int status : {404, 413}) {
         const int gems = TheProfile().Gem() + 500;
         const int medals = GameData::Instance().LeaderboardScore + 12;
         relay->Answer(status);
-        earn(500, 12);
+        Earn(500, 12);
         game->Wait(3);
         relay->Set(test::Relay::Mode::Through);
         game->Wait(70);  // The longest pause.
@@ -334,19 +336,19 @@ TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromA
 
     // The folder is copied, played on twice, and put back.
     const int gems = TheProfile().Gem();
-    earn(10, 0);
+    Earn(10, 0);
     Quit();
     const TemporaryFolder copy;
     fs::copy(folder.Path(), copy.Path(), fs::copy_options::recursive);
     Start();
-    earn(20, 0);
+    Earn(20, 0);
     Restart("after the copy");
-    earn(30, 0);
+    Earn(30, 0);
     Quit();
     fs::remove_all(folder.Path());
     fs::copy(copy.Path(), folder.Path(), fs::copy_options::recursive);
     Start();
-    earn(40, 0);
+    Earn(40, 0);
     game->Wait(1);
     EXPECT_EQ(TheProfile().Gem(), gems + 100);
     ExpectTheServerAgrees("after the folder was put back");
@@ -359,10 +361,7 @@ TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromA
 TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalanceBeforeTheNextIsPaid) {
     Start();
     SkipTutorial();
-    TheProfile().AddGem(440);
-    GameData::Instance().ShowGems(false);
-    RequestSave({AccessKey::Base});
-    game->Wait(1);
+    Earn(440);
     ASSERT_EQ(AtTheServer().Gems(), 540);
     // Another session of the account spends them.
     AtTheServer().Call(online::SubtractCurrency{{"GM", 530}});
@@ -396,10 +395,7 @@ TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalance
 TEST_F(EarningsTest, APurchaseThatArrivesAfterTheGameGaveUpOnItIsNeverSoldAfterItsPriceCameBack) {
     Start();
     SkipTutorial();
-    TheProfile().AddGem(2000);
-    GameData::Instance().ShowGems(false);
-    RequestSave({AccessKey::Base});
-    game->Wait(1);
+    Earn(2000);
 
     // The purchase reaches the server 7 s late; the game gives up on it after 5 s, and asks at once what became of it.
     relay->Set(test::Relay::Mode::Late);
