@@ -203,17 +203,22 @@ protected:
         GoHome(*game);
     }
 
-    /// Expects the statue unlocked, and its price paid, whether the purchase's answer comes or not.
-    /// The first statue on sale.
-    void BuyStatue() {
-        const int gems = TheProfile().Gem();
-        const std::vector<int> unlocked = TheProfile().CardUnlocked();
+    /// Asks for the first statue on sale, and goes home.
+    void OrderStatue() {
         Open("TopPanel/Shop");
         int item = 0;
         while (!game->Sees(fmt::format("ItemStatues/Item{}/PriceButton", item))) ASSERT_LT(++item, 3);
         Open(fmt::format("ItemStatues/Item{}/PriceButton", item));
         Open("Confirm");
         GoHome(*game);
+    }
+
+    /// Expects the statue unlocked, and its price paid, whether the purchase's answer comes or not.
+    /// The first statue on sale.
+    void BuyStatue() {
+        const int gems = TheProfile().Gem();
+        const std::vector<int> unlocked = TheProfile().CardUnlocked();
+        OrderStatue();
         const BackendDues& dues = TheProfile().Dues;
         if (dues.HeldItem.empty()) {
             ASSERT_EQ(TheProfile().CardUnlocked().size(), unlocked.size() + 1);
@@ -366,12 +371,7 @@ TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalance
     // Another session of the account spends them.
     AtTheServer().Call(online::SubtractCurrency{{"GM", 530}});
 
-    Open("TopPanel/Shop");
-    int item = 0;
-    while (!game->Sees(fmt::format("ItemStatues/Item{}/PriceButton", item))) ASSERT_LT(++item, 3);
-    Open(fmt::format("ItemStatues/Item{}/PriceButton", item));
-    Open("Confirm");
-    GoHome(*game);
+    OrderStatue();
     game->Wait(2);  // The counter counts down to its value.
     EXPECT_EQ(TheProfile().Gem(), 10);
     EXPECT_EQ(TextOf("PlayerGem"), "10");
@@ -401,10 +401,7 @@ TEST_F(EarningsTest, APurchaseThatArrivesAfterTheGameGaveUpOnItIsNeverSoldAfterI
     relay->Set(test::Relay::Mode::Late);
     const int gems = TheProfile().Gem();
     const std::size_t unlocked = TheProfile().CardUnlocked().size();
-    Open("TopPanel/Shop");
-    Open("ItemStatues/Item0/PriceButton");
-    Open("Confirm");
-    GoHome(*game);
+    OrderStatue();
     EXPECT_TRUE(TheProfile().Dues.HeldItem.empty()) << "settled at once";
     EXPECT_EQ(TheProfile().Gem(), gems) << "the price came back";
     std::this_thread::sleep_for(test::Relay::kSlowAnswer);
