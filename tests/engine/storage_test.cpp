@@ -1,11 +1,8 @@
 #include <algorithm>
 #include <functional>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
+#include "support/read_only_folder.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_clock.h"
 
@@ -110,20 +108,13 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgain) {
 std::optional<int> WithFolderReadOnly(const fs::path& folder, const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const auto write = [](const char* file, const std::string& text) {
-            const int descriptor = ::open(file, O_WRONLY | O_CLOEXEC);
-            const bool written = descriptor >= 0 && ::write(descriptor, text.data(), text.size()) == std::ssize(text);
-            if (descriptor >= 0) ::close(descriptor);
-            return written;
-        };
-        const std::string uid = fmt::format("0 {} 1", ::getuid()), gid = fmt::format("0 {} 1", ::getgid());
-        const char* path = folder.c_str();
-        const bool readOnly = ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write("/proc/self/setgroups", "deny") &&
-                              write("/proc/self/uid_map", uid) && write("/proc/self/gid_map", gid) &&
-                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                              ::mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
-                              ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-        ::_exit(readOnly ? body() : 255);
+        if (!ReadOnlyFolder::EnterPrivateMounts()) ::_exit(255);
+        try {
+            const ReadOnlyFolder readOnly(folder);
+            ::_exit(body());
+        } catch (const std::system_error&) {
+            ::_exit(255);
+        }
     }
     int status = 0;
     ::waitpid(child, &status, 0);

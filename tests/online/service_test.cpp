@@ -237,16 +237,29 @@ TEST_F(Backend, TellsTheChangeItMadeUnderANumberFromAnotherUnderIt) {
     }
 }
 
-TEST_F(Backend, RemembersEverySavedGameOfAPlayerAndRefusesNewOnesBeyondItsBound) {
+TEST_F(Backend, MakesTheChangesOfEverySavedGameAndForgetsTheOneSeenLeastLatelyBeyondItsBound) {
+    const auto other = [](int number) { return fmt::format("other {}", number); };
+    const auto sentAgain = [&](const std::string& device) { return ann.Call(ApplyChange{device, 1, 1, 0}).balance; };
     EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 110);
-    for (int other = 0; other < 200; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});
-    const ApplyChange::Reply again = ann.Call(ApplyChange{"first", 1, 10, 1});
-    EXPECT_EQ(std::pair(again.balance, again.medals), std::pair(110, 1)) << "sent again after 200 others";
+    for (int number = 0; number < 255; ++number) ann.Call(ApplyChange{other(number), 1, 1, 0});
+    EXPECT_EQ(sentAgain("first"), 365) << "sent again after 255 others, at the bound";
 
-    for (int other = 200; other < 255; ++other) ann.Call(ApplyChange{fmt::format("other {}", other), 1, 0, 0});
-    EXPECT_EQ(ann.Try(ApplyChange{"one too many", 1, 5, 0}), Status::Conflict);
-    EXPECT_EQ(ann.Call(ApplyChange{"first", 2, 5, 0}).balance, 115) << "those known go on";
-    EXPECT_EQ(ann.Call(ApplyChange{"first", 1, 10, 1}).balance, 115);
+    // The 257th saved game is made room for: the first was seen after "other 0", so "other 0" gives way.
+    EXPECT_EQ(ann.Call(ApplyChange{"new", 1, 1, 0}).balance, 366);
+    EXPECT_EQ(ann.Try(GetInventory{"a buyer", 1}), Status::Ok) << "a 258th, by the inventory, in place of other 1";
+    EXPECT_EQ(sentAgain("first"), 366);
+    for (int number = 2; number < 255; ++number) ASSERT_EQ(sentAgain(other(number)), 366) << other(number);
+    EXPECT_EQ(sentAgain("new"), 366);
+    EXPECT_EQ(ann.Call(ApplyChange{"a buyer", 1, 1, 0}).balance, 367);
+    // Forgotten, it takes the change that it sends again for new: the one case in which a change counts twice.
+    EXPECT_EQ(sentAgain(other(0)), 368);
+}
+
+TEST_F(Backend, Makes260SavedGamesOfOnePlayerEachEarningOne) {
+    for (int number = 0; number < 260; ++number) {
+        ASSERT_EQ(ann.Try(ApplyChange{fmt::format("saved game {}", number), 1, 1, 0}), Status::Ok) << number;
+    }
+    EXPECT_EQ(ann.Gems(), 360);
 }
 
 /// A new ticket is kept after the last one given, so that new tickets fill one page of the index rather than a page

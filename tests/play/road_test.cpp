@@ -20,6 +20,8 @@
 #include "screen/battle/hud_floating_text.h"
 #include "screen/battle/mono_troop.h"
 #include "screen/effects/sprite_particle_system.h"
+#include "support/full_disk.h"
+#include "support/read_only_folder.h"
 
 namespace plinth {
 namespace {
@@ -443,6 +445,92 @@ TEST_P(RoadInEachLanguage, AnOpponentsNameIsOnlyTextAndCutShortWhenLong) {
     EXPECT_GE(text.Layout().size, 28);
     EXPECT_EQ(text.Layout().letters.back().character, U'\u2026');
     Screenshot("long-name");
+}
+
+enum class Unwritable { FullDisk, ReadOnlyFolder };
+
+/// The game cannot be saved from the middle of a match, for each reason that it tells apart, in each language.
+class SaveFailingOnTheRoad : public OnTheRoad<MenuTest>,
+                             public testing::WithParamInterface<std::tuple<Unwritable, kLanguage>> {
+protected:
+    void SetUp() override {
+        // Before the game starts a thread.
+        if (Cause() == Unwritable::ReadOnlyFolder && !ReadOnlyFolder::EnterPrivateMounts()) {
+            GTEST_SKIP() << "No mount namespaces here.";
+        }
+        LaunchPastTheTutorial(std::get<kLanguage>(GetParam()));
+    }
+
+    Unwritable Cause() const { return std::get<Unwritable>(GetParam()); }
+
+    void StopWrites() {
+        if (Cause() == Unwritable::FullDisk)
+            full.emplace();
+        else
+            readOnly.emplace(folder.Path());
+    }
+    void AllowWrites() {
+        full.reset();
+        readOnly.reset();
+    }
+
+    /// What the dialog that tells it says, if it is up.
+    std::optional<std::string> Told() {
+        if (!game->Sees("StandardHintPopup")) return std::nullopt;
+        EXPECT_EQ(TextOf("StandardHintPopup/Title"), LocalText::SAVE_FAILED_TITLE());
+        return TextOf("StandardHintPopup/Content");
+    }
+    std::string Why() const {
+        return Cause() == Unwritable::FullDisk ? LocalText::SAVE_FAILED_DISK_FULL()
+                                               : LocalText::SAVE_FAILED_READ_ONLY(folder.Path().string());
+    }
+    /// Kept until the pictures can be written.
+    void Look(std::string_view when) {
+        const std::string_view cause = Cause() == Unwritable::FullDisk ? "full" : "read-only";
+        const std::string_view language = TableDataManager::Language() == kLanguage::English ? "en" : "zh";
+        seen.emplace_back(fmt::format("save-failed-{}-{}-{}", when, cause, language), game->Look());
+    }
+    void SaveWhatWasSeen() {
+        const char* shots = std::getenv("PLINTH_SHOTS");
+        for (const auto& [name, picture] : seen) {
+            if (shots) engine::SavePng(picture, fmt::format("{}/{}.png", shots, name));
+        }
+    }
+
+    std::optional<FullDisk> full;
+    std::optional<ReadOnlyFolder> readOnly;
+    std::vector<std::pair<std::string, engine::Picture>> seen;
+};
+INSTANTIATE_TEST_SUITE_P(, SaveFailingOnTheRoad,
+                         testing::Combine(testing::Values(Unwritable::FullDisk, Unwritable::ReadOnlyFolder),
+                                          kBothLanguages));
+
+TEST_P(SaveFailingOnTheRoad, IsToldUntilThePlayerClosesTheDialogThoughTheMatchEndsFirst) {
+    game->Tap("GameModesPanel/Match");
+    TapToStart();
+    StopWrites();
+    Switches::DamageFloating = !Switches::DamageFloating;
+    RequestSave({AccessKey::Options});
+    game->Wait(0.5f);
+    EXPECT_EQ(Told(), Why());
+    Look("in-battle");
+
+    // The fight goes on beneath the dialog, and its result is left unread for the home screen.
+    Decide(kAlliance::Blue);
+    AwaitResult();
+    ExitToHome();
+    game->Wait(0.5f);
+    EXPECT_EQ(Told(), Why());
+    Look("after-battle");
+    game->Tap("StandardHintPopup/Yes");
+
+    // Still failing, and tried again every few seconds, but the player knows.
+    game->Wait(5);
+    EXPECT_EQ(Told(), std::nullopt);
+    AllowWrites();
+    SaveWhatWasSeen();
+    game->Wait(3);
+    log.errors.clear();
 }
 
 }  // namespace

@@ -70,8 +70,12 @@ void GlobalScript::OnFrame() {
     const bool canShowHints = scene == SceneName::Home || scene == SceneName::Road;
     // A dialog, since a hint would go by unread over a promotion's page, which is just when it matters most. Not while
     // the tutorial's bubbles, which lie over every popup, would hide it.
-    if (canShowHints && _saveFailure && !ShowsTutorial()) {
-        StandardHint::Tell(LocalText::SAVE_FAILED_TITLE(), SaveFailureText(*std::exchange(_saveFailure, {})));
+    if (canShowHints && _saveFailure && !_saveFailureDialog && !ShowsTutorial()) {
+        const std::error_code told = *_saveFailure;
+        _saveFailureDialog = &StandardHint::Tell(LocalText::SAVE_FAILED_TITLE(), SaveFailureText(told), [this, told] {
+            // A failure of another kind since is told in its turn.
+            if (_saveFailure == told) _saveFailure.reset();
+        });
     }
 }
 

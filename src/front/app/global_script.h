@@ -5,9 +5,12 @@
 
 #include "core/notifications/subscriptions.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "front/app/profile_store.h"
 
 namespace plinth {
+
+class StandardHint;
 
 /// The application object. It lives from the start-up scene to the end of the run and, when notified, loads, stores
 /// and deletes the profile, changes scenes, shows hints and logs errors.
@@ -26,8 +29,10 @@ private:
     engine::Ref<engine::Node> _audioTracks;
     std::optional<ProfileStore> _store;
     Subscriptions _subscriptions;
-    /// Why the game could not be saved, until the player has been told.
+    /// Why the game could not be saved, until the player has closed the dialog that tells it.
     std::optional<std::error_code> _saveFailure;
+    /// A change of scene takes it away unread, and the next screen that shows hints tells it again.
+    engine::Ref<StandardHint> _saveFailureDialog;
 };
 
 }  // namespace plinth

@@ -23,8 +23,8 @@ constexpr int kMaxLeaderboardRows = 100;
 /// Changes whose answers may still be lost. A caller sends its own again soon after, at its next login.
 constexpr int kRememberedChanges = 256;
 
-/// Saved games of one player. Each is remembered for good, so that a change that it sends again is never made twice;
-/// beyond these a new one is refused, and those known go on as before.
+/// Saved games of one player that are remembered, so that a change that one sends again is not made twice. A new one
+/// beyond them takes the place of the one seen least lately: none is ever refused, and a player's rows stay bounded.
 constexpr int kSavedGamesPerPlayer = 256;
 
 /// An empty list asks for everything.
@@ -95,7 +95,7 @@ ApplyChange::Reply Player::Serve(const ApplyChange& request) {
         known = last.Next();
         if (known) reply = {.sequence = last.Int(0), .token = last.Text(1)};
     }
-    if (!known) RequireRoomFor(request.device);
+    if (!known) MakeRoomFor(request.device);
     // The change made last, sent again, perhaps under a number of its own after a crash.
     const bool madeLast = known && !request.token.empty() && request.token == reply.token;
     if (!madeLast && request.sequence > reply.sequence) {
@@ -110,6 +110,7 @@ ApplyChange::Reply Player::Serve(const ApplyChange& request) {
         reply.sequence = request.sequence;
         reply.token = request.token;
     }
+    Seen(request.device);
     reply.balance = CurrentBalance();
     reply.medals = Leaderboard::Score(_store, _key);
     return reply;
@@ -145,11 +146,12 @@ Inventory Player::Serve(const GetInventory& request) {
     if (request.voidPurchase != 0) {
         kDevice.Check(request.device);
         Require(request.voidPurchase >= 1, Status::BadRequest, "voidPurchase must be at least 1");
-        RequireRoomFor(request.device);
+        MakeRoomFor(request.device);
         _store.Run(
             "INSERT INTO devices (player, device, sequence, used, voided_purchase) VALUES (?1, ?2, 0, 0, ?3) "
             "ON CONFLICT DO UPDATE SET voided_purchase = max(voided_purchase, ?3)",
             _key, request.device, request.voidPurchase);
+        Seen(request.device);
     }
     Inventory inventory{.currencies = {{_title.currency, CurrentBalance()}}};
     Rows rows = _store.Query("SELECT item_id, item_class FROM items WHERE player = ? ORDER BY rowid", _key);
@@ -179,10 +181,21 @@ LeaderboardPage Player::Serve(const GetLeaderboardAround& request) {
     return {Leaderboard::Around(_store, _key, request.max)};
 }
 
-void Player::RequireRoomFor(const std::string& device) {
+void Player::MakeRoomFor(const std::string& device) {
     if (_store.Number("SELECT 1 FROM devices WHERE player = ? AND device = ?", _key, device)) return;
-    Require(_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer,
-            Status::Conflict, "the player has too many saved games");
+    if (_store.Number("SELECT count(*) FROM devices WHERE player = ?", _key) < kSavedGamesPerPlayer) return;
+    // Rows of a store of before were all seen at 0, and give way in the order of their names.
+    _store.Run(
+        "DELETE FROM devices WHERE player = ?1 AND device = "
+        "(SELECT device FROM devices WHERE player = ?1 ORDER BY used, device LIMIT 1)",
+        _key);
+}
+
+void Player::Seen(const std::string& device) {
+    _store.Run(
+        "UPDATE devices SET used = (SELECT max(used) + 1 FROM devices WHERE player = ?1) "
+        "WHERE player = ?1 AND device = ?2",
+        _key, device);
 }
 
 PlayerKey Player::Find(const std::string& publicId) {

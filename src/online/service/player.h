@@ -34,8 +34,10 @@ public:
 private:
     /// This player, for an empty id.
     PlayerKey Find(const std::string& publicId);
-    /// Refuses a saved game new to the player beyond those that it may have.
-    void RequireRoomFor(const std::string& device);
+    /// Lets the saved game seen least lately give way to a new one beyond those that a player may have.
+    void MakeRoomFor(const std::string& device);
+    /// Marks the saved game's row, if it has one, as the one seen last.
+    void Seen(const std::string& device);
     int CurrentBalance();
     Balance ChangeBalance(int change);
     /// A change whose id has been seen already only gives the balance.
