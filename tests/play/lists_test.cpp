@@ -202,6 +202,7 @@ TEST_P(ListsInEachLanguage, ThePinnedRowShowsTheRankOfThePageShownOrNone) {
         Post(answer, true);
         game->Frames();
         ASSERT_EQ(game->Sees("MyItem"), pinned != nullptr) << "rows from " << firstRank;
+        if (!pinned) Screenshot("leaderboard-top-without-me");
         if (pinned) {
             EXPECT_EQ(TextOf("MyItem/NO"), pinned);
         }
