@@ -177,6 +177,38 @@ TEST_P(ListsInEachLanguage, TheLeaderboardShowsNamesAsTheyAreAndKeepsItsRowsWhen
     EXPECT_TRUE(game->Sees("ShowAround"));
 }
 
+TEST_P(ListsInEachLanguage, ThePinnedRowShowsTheRankOfThePageShownOrNone) {
+    Open("TopPanel/Medals");
+    const auto page = [](int firstRank, int ownIndex) {
+        LeaderboardData::Players.clear();
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = "Rival" + std::to_string(i);
+            LeaderboardData::Players.push_back(
+                {i == ownIndex ? TheProfile().UserTag : name, firstRank + i, name, 900 - i});
+        }
+    };
+    const struct {
+        NotificationName answer;
+        int firstRank, ownIndex;
+        const char* pinned;
+    } steps[] = {
+        {NotificationName::NotifyGetLeaderboardAround, 40, 2, "42"},
+        {NotificationName::NotifyGetLeaderboard, 1, -1, nullptr},
+        {NotificationName::NotifyGetLeaderboardAround, 1, 0, "1"},
+        {NotificationName::NotifyGetLeaderboard, 1, 3, "4"},
+    };
+    for (const auto& [answer, firstRank, ownIndex, pinned] : steps) {
+        page(firstRank, ownIndex);
+        Post(answer, true);
+        game->Frames();
+        ASSERT_EQ(game->Sees("MyItem"), pinned != nullptr) << "rows from " << firstRank;
+        if (!pinned) Screenshot("leaderboard-top-without-me");
+        if (pinned) {
+            EXPECT_EQ(TextOf("MyItem/NO"), pinned);
+        }
+    }
+}
+
 TEST_P(ListsInEachLanguage, ALeaderboardPlayerIsFoughtOnlyWithAFormation) {
     Open("TopPanel/Medals");
     Open("ShowTop100");

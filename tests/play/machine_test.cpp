@@ -6,11 +6,13 @@
 #include <fmt/core.h>
 
 #include "base/files.h"
+#include "online/client/identity.h"
 #include "play/fixture/play_test.h"
 
 namespace plinth {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 class MachineTest : public PlayTest {
@@ -21,10 +23,10 @@ protected:
     };
 
     /// Runs the game after a shell command, and closes it if it reaches the home screen. `shell` runs both.
-    Outcome RunAfter(std::string_view preparation, std::string_view shell = "sh") const {
+    Outcome RunAfter(std::string_view preparation, std::string_view shell = "sh", std::string_view options = "") const {
         const std::string command =
-            fmt::format("exec {} -c 'echo $$ && {} && exec \"$0\" --data-dir \"$1\"' '{}' '{}' 2>&1", shell,
-                        preparation, (ProgramDirectory() / "plinth").string(), folder.Path().string());
+            fmt::format("exec {} -c 'echo $$ && {} && exec \"$0\" --data-dir \"$1\" {}' '{}' '{}' 2>&1", shell,
+                        preparation, options, (ProgramDirectory() / "plinth").string(), folder.Path().string());
         FILE* pipe = ::popen(("export SDL_VIDEODRIVER=offscreen; " + command).c_str(), "r");
         Outcome outcome;
         for (char line[1024]; std::fgets(line, sizeof line, pipe);) {
@@ -70,6 +72,21 @@ TEST_F(MachineTest, AStartOnAFullDiskLosesNothing) {
     EXPECT_THAT(outcome.output, HasSubstr("Scene loaded: Home"));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     ExpectTheSavedGame();
+}
+
+TEST_F(MachineTest, AGameOnAServerKeepsItsLogBesideItsProfileAndLeavesTheGamesOwnAlone) {
+    const std::string url = "http://127.0.0.1:9";
+    const fs::path ownLog = folder.Path() / "plinth.log";
+    WriteFile(ownLog, AsBytes("the game's own\n"));
+    const Outcome outcome = RunAfter("export SDL_AUDIODRIVER=dummy", "sh", "--backend " + url);
+    EXPECT_THAT(outcome.output, HasSubstr("Scene loaded: Home"));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+
+    EXPECT_EQ(std::string(AsText(ReadFile(ownLog))), "the game's own\n");
+    EXPECT_FALSE(fs::exists(ownLog.string() + ".old"));
+    const fs::path serverLog = online::BackendFolder(folder.Path(), url) / "plinth.log";
+    ASSERT_TRUE(fs::exists(serverLog));
+    EXPECT_THAT(AsText(ReadFile(serverLog)), HasSubstr("Scene loaded: Home"));
 }
 
 TEST_F(PrivateMountTest, AReadOnlyDataFolderIsNamed) {

@@ -12,6 +12,7 @@
 #include "engine/storage/log_file.h"
 #include "front/app/game.h"
 #include "front/app/version.h"
+#include "online/client/identity.h"
 
 namespace plinth {
 namespace {
@@ -54,7 +55,11 @@ int Launch(LaunchOptions options) {
         options.cacheFolder = DataFolder::DefaultCachePath("plinth");
         options.assetFolder = ProgramDirectory() / "assets";
         folder.emplace(options.dataFolder);
-        logFile.emplace(options.dataFolder / "plinth.log");
+        // Each backend's log beside its profile, so that a run on a server keeps the log of the game's own.
+        const std::filesystem::path profileFolder = online::BackendFolder(options.dataFolder, options.backendUrl);
+        std::error_code unwritable;
+        std::filesystem::create_directories(profileFolder, unwritable);
+        logFile.emplace(profileFolder / "plinth.log");
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

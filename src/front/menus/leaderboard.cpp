@@ -63,10 +63,11 @@ std::optional<int> Leaderboard::FillDataSource() {
     _list->Fill(static_cast<int>(_dataSource.size()),
                 [this](engine::Node& row, int index) { row.Get<LeaderboardItem>().Init(_dataSource[index]); });
 
+    // A page without the player tells nothing of their rank, and the one an earlier page gave may be out of date.
     const auto own = std::ranges::find(_dataSource, TheProfile().UserTag, &LeaderboardPlayer::ID);
+    _myItem->Show(own != _dataSource.end());
     if (own == _dataSource.end()) return std::nullopt;
     _myItem->Init(*own);
-    _myItem->Show();
     return static_cast<int>(own - _dataSource.begin());
 }
 
