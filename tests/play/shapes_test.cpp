@@ -1,3 +1,4 @@
+#include <functional>
 #include <tuple>
 
 #include <SDL.h>
@@ -115,6 +116,17 @@ protected:
         EXPECT_GE(badges, 4) << Shape();
     }
 
+    /// Back and its ornament stand on the foot of the board's plinth, below its grid, whatever the board's place.
+    void ExpectBackOnTheBoardsFoot(const std::string& when) {
+        const Rect plinth = Seen("TheChessboard/Base"), grid = Seen("TheChessboard/CellsPanel");
+        for (const std::string part : {"GoBackPanel/Back", "GoBackPanel/Frieze"}) {
+            const Rect seen = Seen(part);
+            EXPECT_TRUE(plinth.Intersection(seen) == seen && seen.max.y <= grid.min.y)
+                << Shape() << ", " << when << ": " << part << " " << Show(seen) << " is off the foot of "
+                << Show(plinth) << " below " << Show(grid);
+        }
+    }
+
     /// Where a thing shows on the screen.
     Rect Seen(const std::string& path) { return OnScreen(game->Get<Node>(path)); }
 
@@ -148,7 +160,7 @@ protected:
     /// all are shown; then no bubble or tail may cover another bubble, nor any of the things that must stay in sight
     /// other than the one it points at.
     void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets,
-                      const std::vector<std::string>& inSight) {
+                      const std::vector<std::string>& inSight, const std::function<void()>& alsoWhenAllShown = {}) {
         Node& page = game->Get<Node>("TutorialPage");
         std::vector<Node*> shown;
         for (std::size_t step = 0; step < targets.size(); ++step) {
@@ -178,6 +190,7 @@ protected:
                     }
             }
         }
+        if (alsoWhenAllShown) alsoWhenAllShown();
         ExpectFilled(picture);
         game->Tap("TutorialPage");
     }
@@ -222,8 +235,9 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->Tap("ClickTip");
     // The résumé's bubble explains the whole panel, its words as well as its picture.
     const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel"};
-    ReadTutorial("tutorial-formation", editor, editor);
+    ReadTutorial("tutorial-formation", editor, editor, [&] { ExpectBackOnTheBoardsFoot("in the tutorial"); });
     game->Wait(1);
+    ExpectBackOnTheBoardsFoot("in the editor");
     ExpectTheBeltFramed();
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);
