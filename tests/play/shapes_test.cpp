@@ -237,10 +237,18 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     Launch(std::get<kLanguage>(GetParam()));
     const Rect board = Seen("TheChessboard/Base");
     // "Tap a box": the boxes' bubble points at one, and leaves all four in sight.
+    // The board that makes room for the bubbles stays off the urns at every step.
+    const auto boardOffTheUrns = [&] {
+        const Rect shrunk = Seen("TheChessboard/Base");
+        for (const Rect& urn : Urns())
+            EXPECT_FALSE(Overlap(urn, shrunk))
+                << Shape() << ": the board " << Show(shrunk) << " over urn " << Show(urn);
+    };
     ReadTutorial(
         "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "Slot1", "GameModesPanel/Ladder"},
         {"TheChessboard/Base", "GameModesPanel/Match", "Slot0", "Slot1", "Slot2", "Slot3", "RewardsPanel/Track",
-         "GameModesPanel/Ladder", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
+         "GameModesPanel/Ladder", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"},
+        boardOffTheUrns);
     game->Wait(1);
     EXPECT_EQ(Show(Seen("TheChessboard/Base")), Show(board)) << Shape() << ": the board is not back in its place";
     ExpectFilled("home");
