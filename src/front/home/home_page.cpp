@@ -87,8 +87,8 @@ void HomePage::OnLayout() {
     // Back keeps to the board's foot at the board's size, however the screen's shape or the tutorial moves the board,
     // and goes off the screen with its panel.
     const Panel& panel = *std::ranges::find(_panels, _goBackPanel.Get(), &Panel::node);
-    const Node& stand = *_backStand;
-    const Vec2 onBoard = stand.WorldPosition();
+    if (panel.node->position == panel.place + panel.away) return;
+    const Vec2 onBoard = _backStand->WorldPosition();
     _backBand->position = _goBackPanel->ToWorld().Inverse()(onBoard) + (panel.node->position - panel.place);
     _backBand->scale = _board->Object().scale;
 }
