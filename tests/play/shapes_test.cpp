@@ -1,3 +1,4 @@
+#include <functional>
 #include <tuple>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
+#include "front/home/chess.h"
 #include "front/home/tutorial_page.h"
 #include "front/home/unit_statue.h"
 #include "play/fixture/play_test.h"
@@ -78,20 +80,27 @@ protected:
         return part;
     }
 
+    /// Where the hall's four urns show.
+    std::vector<Rect> Urns() {
+        std::vector<Rect> urns;
+        for (const float left : {0, 1030})
+            for (const float top : {1170, 1510})
+                urns.push_back(InHall("Hall/Floor/Urns", {left, top}, {left + 122, top + 272}));
+        return urns;
+    }
+
     /// The hall's frieze lies behind the win strip, and its four urns beside the board and on the screen.
     void ExpectTheHallBesideTheBoard() {
         const Rect frieze = InHall("Hall/Wall/Bricks", {0, 672}, {1152, 746});
         const float strip = OnScreen(game->Get<Node>("RewardsPanel/Track")).Centre().y;
         EXPECT_TRUE(frieze.min.y < strip && strip < frieze.max.y) << Shape() << ": strip at " << strip;
         const Rect board = Seen("TheChessboard/Base");
-        for (const float left : {0, 1030})
-            for (const float top : {1170, 1510}) {
-                const Rect urn = InHall("Hall/Floor/Urns", {left, top}, {left + 122, top + 272});
-                const std::string what = fmt::format("{}: urn {} beside board {}", Shape(), Show(urn), Show(board));
-                EXPECT_TRUE(engine::Screen::Bounds().Intersection(urn) == urn) << what;
-                EXPECT_FALSE(Overlap(urn, board)) << what;
-                EXPECT_TRUE(board.min.y <= urn.min.y && urn.max.y <= board.max.y) << what;
-            }
+        for (const Rect& urn : Urns()) {
+            const std::string what = fmt::format("{}: urn {} beside board {}", Shape(), Show(urn), Show(board));
+            EXPECT_TRUE(engine::Screen::Bounds().Intersection(urn) == urn) << what;
+            EXPECT_FALSE(Overlap(urn, board)) << what;
+            EXPECT_TRUE(board.min.y <= urn.min.y && urn.max.y <= board.max.y) << what;
+        }
     }
 
     /// A belt that does not run from edge to edge of the screen ends in its frame, and shows its statues' badges whole
@@ -113,6 +122,34 @@ protected:
                 << Shape() << ": a badge " << Show(seen) << " is cut by " << Show(viewport) << " or " << Show(end);
         }
         EXPECT_GE(badges, 4) << Shape();
+    }
+
+    /// The grid's rows that hold a piece, across the whole grid, and the nexus's cells, where they show now.
+    std::pair<Rect, Rect> FieldedRowsAndNexus() {
+        const Rect grid = Seen("TheChessboard/CellsPanel");
+        const Vec2 cell = grid.Size() / Vec2{GameConstant::GRID_COLUMNS, GameConstant::GRID_ROWS};
+        Rect fielded;
+        for (Chess* piece : game->Get<Node>("TheChessboard/ChessPanel").FindAll<Chess>()) {
+            const Rect footprint =
+                Rect::Around(piece->Object().WorldPosition(), cell * static_cast<float>(piece->SquareSide()));
+            fielded = fielded.IsEmpty() ? footprint : fielded.Including(footprint.min).Including(footprint.max);
+        }
+        fielded.min.x = grid.min.x;
+        fielded.max.x = grid.max.x;
+        // The nexus stands on the middle two cells of the last two rows.
+        const Rect nexus{{grid.Centre().x - cell.x, grid.min.y}, {grid.Centre().x + cell.x, grid.min.y + 2 * cell.y}};
+        return {fielded, nexus};
+    }
+
+    /// Back and its ornament stand on the foot of the board's plinth, below its grid, whatever the board's place.
+    void ExpectBackOnTheBoardsFoot(const std::string& when) {
+        const Rect plinth = Seen("TheChessboard/Base"), grid = Seen("TheChessboard/CellsPanel");
+        for (const std::string part : {"GoBackPanel/Back", "GoBackPanel/Frieze"}) {
+            const Rect seen = Seen(part);
+            EXPECT_TRUE(plinth.Intersection(seen) == seen && seen.max.y <= grid.min.y)
+                << Shape() << ", " << when << ": " << part << " " << Show(seen) << " is off the foot of "
+                << Show(plinth) << " below " << Show(grid);
+        }
     }
 
     /// Where a thing shows on the screen.
@@ -145,10 +182,11 @@ protected:
     }
 
     /// Reads a chapter to its end. Each bubble must point at the thing that it explains when it comes, and still when
-    /// all are shown; then no bubble or tail may cover another bubble, nor any of the things that must stay in sight
-    /// other than the one it points at.
+    /// all are shown; then no bubble or tail may cover another bubble, the rows of the board that hold a piece, the
+    /// nexus, nor any of the things that must stay in sight other than the one it points at. What else must hold
+    /// while the page is up is checked at every step.
     void ReadTutorial(const std::string& picture, const std::vector<std::string>& targets,
-                      const std::vector<std::string>& inSight) {
+                      const std::vector<std::string>& inSight, const std::function<void()>& alsoAtEveryStep = {}) {
         Node& page = game->Get<Node>("TutorialPage");
         std::vector<Node*> shown;
         for (std::size_t step = 0; step < targets.size(); ++step) {
@@ -160,12 +198,19 @@ protected:
                     bubble = each;
             ASSERT_NE(bubble, nullptr) << Shape() << " at " << step;
             ExpectPointing(*bubble, targets[step]);
+            if (alsoAtEveryStep) alsoAtEveryStep();
             shown.push_back(bubble);
         }
+        const auto [fielded, nexus] = FieldedRowsAndNexus();
+        ASSERT_FALSE(fielded.IsEmpty()) << Shape() << ": no piece on the board";
         for (std::size_t i = 0; i < shown.size(); ++i) {
             ExpectPointing(*shown[i], targets[i]);
             const std::string name = shown[i]->Name();
             for (const Rect part : {OnScreen(*shown[i]), OnScreen(shown[i]->Get<Node>("Tail"))}) {
+                EXPECT_FALSE(Overlap(part, fielded))
+                    << Shape() << ": " << name << " " << Show(part) << " covers the fielded rows " << Show(fielded);
+                EXPECT_FALSE(Overlap(part, nexus))
+                    << Shape() << ": " << name << " " << Show(part) << " covers the nexus " << Show(nexus);
                 for (std::size_t j = 0; j < shown.size(); ++j)
                     if (j != i) {
                         EXPECT_FALSE(Overlap(part, OnScreen(*shown[j])))
@@ -192,10 +237,18 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     Launch(std::get<kLanguage>(GetParam()));
     const Rect board = Seen("TheChessboard/Base");
     // "Tap a box": the boxes' bubble points at one, and leaves all four in sight.
+    // The board that makes room for the bubbles stays off the urns at every step.
+    const auto boardOffTheUrns = [&] {
+        const Rect shrunk = Seen("TheChessboard/Base");
+        for (const Rect& urn : Urns())
+            EXPECT_FALSE(Overlap(urn, shrunk))
+                << Shape() << ": the board " << Show(shrunk) << " over urn " << Show(urn);
+    };
     ReadTutorial(
         "tutorial-home", {"TheChessboard/Base", "GameModesPanel/Match", "Slot1", "GameModesPanel/Ladder"},
         {"TheChessboard/Base", "GameModesPanel/Match", "Slot0", "Slot1", "Slot2", "Slot3", "RewardsPanel/Track",
-         "GameModesPanel/Ladder", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"});
+         "GameModesPanel/Ladder", "TopPanel/Grade", "TopPanel/Practices", "TopPanel/Stats"},
+        boardOffTheUrns);
     game->Wait(1);
     EXPECT_EQ(Show(Seen("TheChessboard/Base")), Show(board)) << Shape() << ": the board is not back in its place";
     ExpectFilled("home");
@@ -222,8 +275,9 @@ TEST_P(Shapes, EveryScreenFillsTheWindowAndTheTutorialPointsAtWhatItExplains) {
     game->Tap("ClickTip");
     // The résumé's bubble explains the whole panel, its words as well as its picture.
     const std::vector<std::string> editor{"StatueBeltPanel", "InfoPanel", "UnitResumePanel"};
-    ReadTutorial("tutorial-formation", editor, editor);
+    ReadTutorial("tutorial-formation", editor, editor, [&] { ExpectBackOnTheBoardsFoot("in the tutorial"); });
     game->Wait(1);
+    ExpectBackOnTheBoardsFoot("in the editor");
     ExpectTheBeltFramed();
     ExpectFilled("formation");
     EXPECT_FLOAT_EQ(OnScreen(game->Get<Node>("GoBackPanel")).min.y, screen.min.y);

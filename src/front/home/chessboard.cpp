@@ -111,7 +111,7 @@ Chessboard::Place Chessboard::Target() const {
     // What has to fit, in the board's own space, and the room and the board's anchor in the space of its parent.
     const Affine toBoard = Object().ToWorld().Inverse();
     Rect body = (toBoard * _base->ToWorld())(_base->Bounds());
-    if (!_shrink) body.max.y = (toBoard * _info->Object().ToWorld())(_info->Object().Bounds()).min.y;
+    if (!_shrink) body.max.y = (toBoard * _info->Object().ToWorld())(_info->Object().Bounds()).max.y;
     const Affine toParent = Object().Parent()->ToWorld().Inverse();
     const Rect room = toParent(_room->screen);
     const Vec2 anchor = toParent(Object().WorldPosition()) - Object().position;

@@ -23,7 +23,7 @@ public:
     /// The board eases into that rectangle of the screen, smaller where it must be but never larger than in its mode,
     /// and keeps there whichever mode it is in until the room is taken back. Its point at the fraction `align` of
     /// itself goes to the same fraction of the room. What must lie within is the plinth, and when the board is full
-    /// size the counters' foot above it too.
+    /// size the counters above it too.
     void KeepWithin(engine::Rect screenRoom, engine::Vec2 align);
     void TakeBackRoom();
 

@@ -1,5 +1,7 @@
 #include "front/home/home_page.h"
 
+#include <algorithm>
+
 #include "battle/core/launch.h"
 #include "core/assets/audio_manager.h"
 #include "core/settings/names.h"
@@ -44,6 +46,8 @@ void HomePage::Describe(Fields& fields) {
     fields.Link("RewardsPanel", _rewardsPanel);
     fields.Link("GameModesPanel", _gameModesPanel);
     fields.Link("GoBackPanel", _goBackPanel);
+    fields.Link("Band", _backBand, "GoBackPanel/Band");
+    fields.Link("BackStand", _backStand);
     fields.Link("WinStreak0", _winStreak0);
     fields.Link("WinStreakNum", _winStreakNum);
     fields.Link("WinStreakLabel", _winStreakLabel);
@@ -77,6 +81,16 @@ void HomePage::OnFirstFrame() {
     _board->Init(_dragObject->TheChess());
     _belt->Mapping();
     TutorialPage::OpenIfDue(TutorialPage::HOME_CHAPTER, *_board, *_belt);
+}
+
+void HomePage::OnLayout() {
+    // Back keeps to the board's foot at the board's size, however the screen's shape or the tutorial moves the board,
+    // and goes off the screen with its panel.
+    const Panel& panel = *std::ranges::find(_panels, _goBackPanel.Get(), &Panel::node);
+    if (panel.node->position == panel.place + panel.away) return;
+    const Vec2 onBoard = _backStand->WorldPosition();
+    _backBand->position = _goBackPanel->ToWorld().Inverse()(onBoard) + (panel.node->position - panel.place);
+    _backBand->scale = _board->Object().scale;
 }
 
 void HomePage::GoToFormation() {

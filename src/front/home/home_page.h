@@ -13,6 +13,7 @@ public:
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnLayout() override;
     void GoToFormation();
     void GoToHome();
     void SwitchMode(bool home);
@@ -30,6 +31,9 @@ private:
     engine::Ref<engine::Node> _rewardsPanel;
     engine::Ref<engine::Node> _gameModesPanel;
     engine::Ref<engine::Node> _goBackPanel;
+    /// What stands on the board's foot in the editor, and where on the board that is.
+    engine::Ref<engine::Node> _backBand;
+    engine::Ref<engine::Node> _backStand;
     engine::Ref<engine::Node> _winStreak0;
     engine::Ref<engine::Text> _winStreakNum;
     engine::Ref<engine::Text> _winStreakLabel;

@@ -82,6 +82,9 @@ void TutorialPage::ToStep(std::size_t index) {
     Node& bubble = text.Parent();
     bubble.opacity = 0;
     bubble.Show();
+    // The board gives up only the room that the bubbles shown so far need. Before the page's first layout, that makes
+    // the room.
+    if (_shape == Screen::Size()) MakeRoom();
     const Vec2 place = bubble.position;
     bubble.position -= Direction(step.FadeInDir) * IMAGE_MOVE_DISTANCE;
 
@@ -99,7 +102,10 @@ void TutorialPage::OnLayout() {
 }
 
 void TutorialPage::MakeRoom() {
+    // The room that holds from the latest step that names one, or else for the whole chapter.
     const auto room = [this](std::string_view name) {
+        for (std::size_t step = _index + 1; step-- > 0;)
+            if (Node* node = Object().Find<Node>(fmt::format("{}{}_{}", name, _chapter, step))) return node;
         return Object().Find<Node>(fmt::format("{}{}", name, _chapter));
     };
     if (const Node* board = room("BoardRoom"); board && _board)

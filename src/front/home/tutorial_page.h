@@ -28,9 +28,9 @@ private:
     void OnLayout() override;
     void OnDestroyed() override;
     void ToStep(std::size_t index);
-    /// Has the board, and in the editor the belt, make the room that the chapter's bubbles need. Where that is, the
+    /// Has the board, and in the editor the belt, make the room that the bubbles shown need. Where that is, the
     /// page's nodes BoardRoomN (the board keeps within it, aligned at its pivot) and BeltRoomN (the belt keeps below
-    /// its top) say for chapter N.
+    /// its top) say for chapter N; BoardRoomN_K and BeltRoomN_K, where there are such, from its step K on.
     void MakeRoom();
     void NextStep();
 
