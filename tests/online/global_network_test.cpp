@@ -363,8 +363,8 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     SaveTaken();
     faults.Set(Fault::Deaf, {"purchase-item"});
     network->PurchaseItem(statue.ProductID, statue.Price);
-    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
-                                      Pair(NotifyGetInventory, true)));
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false)));
+    EXPECT_THAT(Save(), ElementsAre(Pair(NotifyGetInventory, true))) << "asked once the hold is saved";
     EXPECT_TRUE(TheProfile().IsUnlocked(statue.GoodsValue)) << "the inventory asked after it has the statue";
 
     faults.Set(Fault::None);
@@ -406,6 +406,29 @@ TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
         EXPECT_EQ(Here(), saved) << damage;
         EXPECT_EQ(BackendCounts(device), saved) << damage;
     }
+}
+
+TEST_P(EitherBackend, ASavedGameThatLogsInToTheAccountOfAnotherTakesItsCounts) {
+    Start("folder a");
+    TheProfile().AddGem(30);
+    network->ChangeMedals(3);
+    GameData::Instance().LeaderboardScore = 3;
+    Save();
+    const Saved a = Kept();
+    Start("folder b");
+    Save();
+    const Saved b = Kept();
+    ASSERT_NE(a.at(AccessKey::Base), b.at(AccessKey::Base));
+
+    // The device id of folder a is copied into folder b.
+    Restart(b, "folder a");
+    Save();
+    Restart(b, "folder a");
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    Restart(a, "folder a");
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    const Counts backend = BackendCounts("folder a");
+    EXPECT_EQ(std::pair(backend.gems, backend.medals), std::pair(130, 3));
 }
 
 TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
@@ -470,6 +493,7 @@ TEST_P(EitherBackend, ANewAccountIsFilledOnceWhicheverOfItsAnswersAreLost) {
         {"the statistics' answer is lost", Fault::Deaf, {"get-statistics"}},
         {"the profile's answer is lost", Fault::Deaf, {"get-profile"}},
         {"the game quits right after the login", Fault::None, {}, true},
+        {"the login's answer is lost", Fault::Deaf, {"login-custom"}},
     };
     for (const auto& [what, fault, operations, quitsAtLogin] : cases) {
         const std::string device = fmt::format("ann at {}", what);
@@ -557,6 +581,31 @@ TEST_P(EitherBackend, WhatIsEarnedAfterAFolderIsPutBackFromACopyCounts) {
     }
 }
 
+TEST_P(EitherBackend, AStatueIsBoughtAtTheFirstTapAfterAFolderIsPutBackPastPurchasesGivenUp) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    Start();
+    TheProfile().AddGem(statue.Price);
+    Save();
+    const Saved copy = Kept();
+    // Three purchases whose answers never came, each given up by the inventory asked after it.
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        faults.Set(Fault::Down, {"purchase-item"});
+        network->PurchaseItem(statue.ProductID, statue.Price);
+        Settle();
+        faults.Set(Fault::None);
+        Save();
+    }
+    ASSERT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+
+    Restart(copy, "ann");
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, true)));
+    EXPECT_TRUE(TheProfile().IsUnlocked(statue.GoodsValue));
+    EXPECT_EQ(TheProfile().Gem(), 100);
+    EXPECT_EQ(BackendCounts().gems, 100);
+    EXPECT_THAT(log.errors, testing::Each(StartsWith("Backend: purchase-item: ")));
+}
+
 TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
     Clock::Ticks now = Clock::SystemNow();
     const Clock::Source clock = Clock::SetSource([&now] { return now; });
@@ -642,7 +691,8 @@ TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsK
         Save();
         faults.Set(fault, {"purchase-item", "get-inventory"});
         network->PurchaseItem(statue.ProductID, statue.Price);
-        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false), Pair(NotifyGetInventory, false)));
+        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false)));
+        EXPECT_THAT(Save(), ElementsAre(Pair(NotifyGetInventory, false)));
         EXPECT_EQ(TheProfile().Gem(), 100) << "the price is held";
 
         // The box is paid from what is left, however the purchase went.
@@ -674,7 +724,7 @@ TEST_P(EitherBackend, APurchaseThatArrivesLateIsEitherSoldWithItsPriceKeptOrRefu
         network->PurchaseItem(statue.ProductID, statue.Price);
         Settle();
         faults.Set(Fault::None);
-        Settle();
+        Save();
 
         const int left = comesFirst ? 100 : 100 + statue.Price;
         EXPECT_EQ(TheProfile().IsUnlocked(statue.GoodsValue), comesFirst) << device;
