@@ -363,6 +363,46 @@ TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromA
     ExpectErrors("Backend: ");
 }
 
+TEST_F(EarningsTest, AnAnswerMeantForAnotherChangeIsAFailureAndEachChangeCountsOnce) {
+    // Something between makes an answer up, or a cache gives the server's own first answer back.
+    const auto madeUp = [](const std::string& body) {
+        const auto reply = online::Decode<online::ApplyChange::Reply>(body);
+        return fmt::format(R"({{"balance":{},"medals":{},"sequence":99,"token":"zz"}})", reply.balance, reply.medals);
+    };
+    const auto cached = [first = std::optional<std::string>()](const std::string& body) mutable {
+        if (!first) first = body;
+        return *first;
+    };
+    const struct {
+        const char* what;
+        test::Relay::Rewriter rewriter;
+        /// The earnings that go out before the rewritten answers begin.
+        bool firstThrough;
+    } cases[] = {{"behind a foreign answer", madeUp, false}, {"behind a cache", cached, true}};
+
+    Start();
+    SkipTutorial();
+    for (const auto& [what, rewriter, firstThrough] : cases) {
+        const int gems = TheProfile().Gem();
+        const int medals = GameData::Instance().LeaderboardScore;
+        relay->Rewrite("apply-change", rewriter);
+        if (firstThrough) Earn(10, 1);
+        const int sent = relay->Asked("apply-change");
+        Earn(firstThrough ? 50 : 10, firstThrough ? 5 : 1);  // 60 frames
+        EXPECT_LE(relay->Asked("apply-change") - sent, 3) << what << ", in 60 frames";
+        if (!firstThrough) Earn(50, 5);
+        relay->Set(test::Relay::Mode::Through);
+        game->Wait(10);  // The pause, doubled a few times.
+        EXPECT_EQ(AtTheServer().Gems(), gems + 60) << what;
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore),
+                  std::pair(gems + 60, medals + 6))
+            << what;
+        ExpectTheServerAgrees(what);
+        ExpectErrors("Backend: apply-change: the answer is not this change's");
+    }
+    Quit();
+}
+
 TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalanceBeforeTheNextIsPaid) {
     Start();
     SkipTutorial();
