@@ -403,6 +403,65 @@ TEST_F(EarningsTest, AnAnswerMeantForAnotherChangeIsAFailureAndEachChangeCountsO
     Quit();
 }
 
+TEST_F(EarningsTest, AFolderGivenTheDeviceIdOfAnotherTakesTheCountsOfItsAccountAndLeavesThemBe) {
+    Start();
+    SkipTutorial();
+    Earn(30, 3);
+    ASSERT_EQ(AtTheServer().Gems(), 130);
+    Quit();
+
+    // Another folder, whose game has an account of its own, is given this folder's device id.
+    const TemporaryFolder other;
+    const LaunchOptions ours = options;
+    options = TestOptions(other.Path());
+    options.backendUrl = relay->Url();
+    Start();
+    SkipTutorial();
+    Quit();
+    fs::copy_file(online::BackendFolder(folder.Path(), relay->Url()) / "device-id",
+                  online::BackendFolder(other.Path(), relay->Url()) / "device-id",
+                  fs::copy_options::overwrite_existing);
+    Start();
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    Quit();
+
+    options = ours;
+    Start();
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    ExpectTheServerAgrees("at the next start of the folder whose account it is");
+    Quit();
+}
+
+TEST_F(EarningsTest, AfterAFolderIsPutBackAStatueIsBoughtAtTheFirstTap) {
+    Start();
+    SkipTutorial();
+    Earn(2000);
+    Quit();
+    const TemporaryFolder copy;
+    fs::copy(folder.Path(), copy.Path(), fs::copy_options::recursive);
+
+    // The purchase reaches the server too late, and the game gives it up.
+    Start();
+    relay->Set(test::Relay::Mode::Late);
+    OrderStatue();
+    ASSERT_TRUE(TheProfile().Dues.HeldItem.empty());
+    std::this_thread::sleep_for(test::Relay::kSlowAnswer);
+    game->Wait(1);
+    Quit();
+    ExpectErrors("Backend: purchase-item: ");
+
+    fs::remove_all(folder.Path());
+    fs::copy(copy.Path(), folder.Path(), fs::copy_options::recursive);
+    Start();
+    const std::size_t unlocked = TheProfile().CardUnlocked().size();
+    BuyStatue();
+    EXPECT_EQ(TheProfile().CardUnlocked().size(), unlocked + 1);
+    EXPECT_TRUE(TheProfile().Dues.HeldItem.empty());
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << "no purchase failed";
+    ExpectTheServerAgrees("after the statue was bought");
+    Quit();
+}
+
 TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalanceBeforeTheNextIsPaid) {
     Start();
     SkipTutorial();
