@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -118,6 +119,8 @@ public:
         online::Status between = online::Status::NoAnswer;
         std::string betweenSays;
         bool lateComesFirst = false;
+        /// The answers are as a server of before gave them, without the members that it did not know.
+        bool asBefore = false;
     };
 
     FaultyTransport(std::unique_ptr<online::Transport> inner, Switch& faults)
@@ -143,10 +146,19 @@ public:
         online::Response response = _inner->Send(request);
         if (_late) _inner->Send(*std::exchange(_late, std::nullopt));
         if (fault == Fault::Deaf) return online::Response::Failure(online::Status::NoAnswer, "timed out");
-        return response;
+        const std::scoped_lock lock(_faults.mutex);
+        return _faults.asBefore ? AsBefore(std::move(response)) : response;
     }
 
 private:
+    static online::Response AsBefore(online::Response response) {
+        nlohmann::json body = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+        if (!body.is_object()) return response;
+        for (const char* member : {"askedSequence", "askedToken", "changed", "purchase"}) body.erase(member);
+        response.body = body.dump();
+        return response;
+    }
+
     std::unique_ptr<online::Transport> _inner;
     Switch& _faults;
     std::optional<online::Request> _late;
@@ -488,14 +500,20 @@ TEST_P(EitherBackend, ANewAccountIsFilledOnceWhicheverOfItsAnswersAreLost) {
         Fault fault;
         std::set<std::string> operations;
         bool quitsAtLogin = false;
+        bool asBefore = false;
     } cases[] = {
         {"the inventory's answer is lost", Fault::Deaf, {"get-inventory"}},
         {"the statistics' answer is lost", Fault::Deaf, {"get-statistics"}},
         {"the profile's answer is lost", Fault::Deaf, {"get-profile"}},
         {"the game quits right after the login", Fault::None, {}, true},
         {"the login's answer is lost", Fault::Deaf, {"login-custom"}},
+        {"a server of before tells nothing of the account", Fault::None, {}, false, true},
     };
-    for (const auto& [what, fault, operations, quitsAtLogin] : cases) {
+    for (const auto& [what, fault, operations, quitsAtLogin, asBefore] : cases) {
+        {
+            const std::scoped_lock lock(faults.mutex);
+            faults.asBefore = asBefore;
+        }
         const std::string device = fmt::format("ann at {}", what);
         Start(device);
         TheProfile().SetGem(4400);
@@ -515,6 +533,7 @@ TEST_P(EitherBackend, ANewAccountIsFilledOnceWhicheverOfItsAnswersAreLost) {
         Save();
         Restart(again);
         EXPECT_EQ(Here(), saved) << what;
+        EXPECT_FALSE(TheProfile().Dues.Sending) << what << ": the fill was answered";
         EXPECT_EQ(BackendCounts(again), saved) << what;
     }
 }
