@@ -380,11 +380,13 @@ TEST_F(EarningsTest, AnAnswerMeantForAnotherChangeIsAFailureAndEachChangeCountsO
         bool firstThrough;
     } cases[] = {{"behind a foreign answer", madeUp, false}, {"behind a cache", cached, true}};
 
-    Start();
-    SkipTutorial();
     for (const auto& [what, rewriter, firstThrough] : cases) {
-        const int gems = TheProfile().Gem();
-        const int medals = GameData::Instance().LeaderboardScore;
+        // A new player each time.
+        Quit();
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Start();
+        SkipTutorial();
         relay->Rewrite("apply-change", rewriter);
         if (firstThrough) Earn(10, 1);
         const int sent = relay->Asked("apply-change");
@@ -393,10 +395,8 @@ TEST_F(EarningsTest, AnAnswerMeantForAnotherChangeIsAFailureAndEachChangeCountsO
         if (!firstThrough) Earn(50, 5);
         relay->Set(test::Relay::Mode::Through);
         game->Wait(10);  // The pause, doubled a few times.
-        EXPECT_EQ(AtTheServer().Gems(), gems + 60) << what;
-        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore),
-                  std::pair(gems + 60, medals + 6))
-            << what;
+        EXPECT_EQ(AtTheServer().Gems(), 160) << what;
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(160, 6)) << what;
         ExpectTheServerAgrees(what);
         ExpectErrors("Backend: apply-change: the answer is not this change's");
     }
