@@ -393,12 +393,15 @@ TEST_F(EarningsTest, AnAnswerMeantForAnotherChangeIsAFailureAndEachChangeCountsO
         Earn(firstThrough ? 50 : 10, firstThrough ? 5 : 1);  // 60 frames
         EXPECT_LE(relay->Asked("apply-change") - sent, 3) << what << ", in 60 frames";
         if (!firstThrough) Earn(50, 5);
+        game->Wait(10);  // Sent again after each pause, and told once.
+        EXPECT_THAT(std::exchange(log.errors, {}),
+                    testing::ElementsAre(HasSubstr("Backend: apply-change: the answer is not this change's")))
+            << what;
         relay->Set(test::Relay::Mode::Through);
-        game->Wait(10);  // The pause, doubled a few times.
+        game->Wait(20);  // The pause, doubled a few times.
         EXPECT_EQ(AtTheServer().Gems(), 160) << what;
         EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(160, 6)) << what;
         ExpectTheServerAgrees(what);
-        ExpectErrors("Backend: apply-change: the answer is not this change's");
     }
     Quit();
 }

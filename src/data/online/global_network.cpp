@@ -250,12 +250,14 @@ void GlobalNetwork::SendChange() {
         const auto answer =
             HasProfile() ? BackendLedger::ChangeAnswered(sequence, reply) : BackendLedger::ChangeAnswer::Made;
         if (answer == BackendLedger::ChangeAnswer::NotItsAnswer) {
-            LogFailure("apply-change: the answer is not this change's");
+            // Told once: whatever gives such answers is apt to give them at every pause.
+            if (!std::exchange(_strangeAnswerTold, true)) LogFailure("apply-change: the answer is not this change's");
             Failed();
             Post(name, false);
             return;
         }
         Answered();
+        _strangeAnswerTold = false;
         if (answer == BackendLedger::ChangeAnswer::Made) {
             // What was owed meanwhile is numbered at the next save.
             Post(name, true);

@@ -126,6 +126,8 @@ private:
     std::set<std::string> _gemsSent;
     std::string _formationSent;
     bool _changeSending = false;
+    /// An answer that was not the change's has been logged, and none that was has come since.
+    bool _strangeAnswerTold = false;
     bool _gradeSending = false;
     /// An inventory that settles a purchase held is on its way.
     bool _settling = false;
