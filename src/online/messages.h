@@ -15,7 +15,7 @@ inline constexpr std::string_view kBalanceTooLow = "balance-too-low";
 inline constexpr std::string_view kNoSuchItem = "no-such-item";
 inline constexpr std::string_view kWrongPrice = "wrong-price";
 inline constexpr std::string_view kOwned = "owned";
-/// The saved game gave the purchase up, and settled it as not made.
+/// The saved game gave the purchase up, and settled it as not made. The body gives the last purchase given up.
 inline constexpr std::string_view kPurchaseVoid = "purchase-void";
 }  // namespace RefusalCode
 
@@ -26,8 +26,12 @@ struct Done {
 struct Session {
     std::string playerId;
     std::string ticket;
+    /// 1 once a change has been made in the account, 0 while it is as it was made; -1 from a service of before.
+    int changed = -1;
 
-    FieldList Fields() { return {{"playerId", &playerId}, {"ticket", &ticket}}; }
+    FieldList Fields() {
+        return {{"playerId", &playerId}, {"ticket", &ticket}, {"changed", &changed, Presence::Optional}};
+    }
 };
 
 /// A request that needs no ticket, because it asks for one.
@@ -183,12 +187,17 @@ struct ApplyChange {
         /// The last change made for the saved game, after this call; 0 and "" from a service of before.
         int sequence = 0;
         std::string token;
+        /// The change that this answers, its number and token as they were sent; 0 and "" from a service of before.
+        int askedSequence = 0;
+        std::string askedToken;
 
         FieldList Fields() {
             return {{"balance", &balance},
                     {"medals", &medals},
                     {"sequence", &sequence, Presence::Optional},
-                    {"token", &token, Presence::Optional}};
+                    {"token", &token, Presence::Optional},
+                    {"askedSequence", &askedSequence, Presence::Optional},
+                    {"askedToken", &askedToken, Presence::Optional}};
         }
     };
 

@@ -26,11 +26,13 @@ struct ErrorBody {
     std::string error;
     std::string code;
     int balance = -1;
+    int purchase = -1;
 
     FieldList Fields() {
         FieldList fields{{"error", &error}};
         if (!code.empty()) fields.push_back({"code", &code, Presence::Optional});
         if (balance >= 0) fields.push_back({"balance", &balance, Presence::Optional});
+        if (purchase >= 0) fields.push_back({"purchase", &purchase, Presence::Optional});
         return fields;
     }
 };
@@ -40,16 +42,15 @@ struct ErrorDetail {
     std::string error;
     std::string code;
     int balance = -1;
+    int purchase = -1;
 
     FieldList Fields() {
         return {{"error", &error, Presence::Optional},
                 {"code", &code, Presence::Optional},
-                {"balance", &balance, Presence::Optional}};
+                {"balance", &balance, Presence::Optional},
+                {"purchase", &purchase, Presence::Optional}};
     }
 };
-
-/// How a service of before, which gave no codes, refused gems that would take the balance below 0.
-constexpr std::string_view kBalanceTooLowOfBefore = "the balance is too low";
 
 /// Writes JSON as the parser's own writer would, key for key and byte for byte, but straight into the text.
 class Writer {
@@ -207,8 +208,10 @@ void ReadFields(std::string_view json, const FieldList& fields) {
     Read(Json::parse(json, nullptr, /*allow_exceptions=*/false), "the body", fields);
 }
 
-Response Response::Failure(Status status, std::string_view reason, std::string_view code, std::optional<int> balance) {
-    return {status, Encode(ErrorBody{std::string(reason), std::string(code), balance.value_or(-1)})};
+Response Response::Failure(Status status, std::string_view reason, std::string_view code, std::optional<int> balance,
+                           std::optional<int> purchase) {
+    return {status,
+            Encode(ErrorBody{std::string(reason), std::string(code), balance.value_or(-1), purchase.value_or(-1)})};
 }
 
 Failure Failure::Of(const Response& response, std::string_view operation) {
@@ -216,10 +219,9 @@ Failure Failure::Of(const Response& response, std::string_view operation) {
     try {
         const auto detail = Decode<ErrorDetail>(response.body);
         failure.code = detail.code;
-        if (failure.code.empty() && response.status == Status::Conflict && detail.error == kBalanceTooLowOfBefore) {
-            failure.code = RefusalCode::kBalanceTooLow;
-        }
+        failure.reason = detail.error;
         if (detail.balance >= 0) failure.balance = detail.balance;
+        if (detail.purchase >= 0) failure.purchase = detail.purchase;
     } catch (const DataError&) {
         // A body that is not the service's own tells nothing more.
     }

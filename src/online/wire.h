@@ -40,9 +40,10 @@ struct Response {
     Status status = Status::NoAnswer;
     std::string body;
 
-    /// `code` names the refusal for the caller's program, and `balance` is the caller's when it was refused for that.
+    /// `code` names the refusal for the caller's program, `balance` is the caller's when it was refused for that, and
+    /// `purchase` the last of the caller's purchases given up, when one given up was asked for.
     static Response Failure(Status status, std::string_view reason, std::string_view code = {},
-                            std::optional<int> balance = std::nullopt);
+                            std::optional<int> balance = std::nullopt, std::optional<int> purchase = std::nullopt);
     /// The status and reason of a failure, as one line that is safe to log whoever sent it.
     std::string ErrorReport() const;
 };
@@ -55,10 +56,14 @@ struct Failure {
     /// The service's own name for its refusal. Something else between the caller and the service, such as a proxy or
     /// a server of before, gives none, and then the call may or may not have been made.
     std::string code;
+    /// The service's reason, as it gave it; empty when the body gives none.
+    std::string reason;
     /// The caller's balance, when it was refused for that.
     std::optional<int> balance;
+    /// The last purchase of the caller's that was given up, when one of those was asked for.
+    std::optional<int> purchase;
 
-    /// What the body of a failed response tells.
+    /// What the body of a failed response tells, as it stands.
     static Failure Of(const Response& response, std::string_view operation);
 };
 

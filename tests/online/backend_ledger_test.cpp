@@ -103,7 +103,13 @@ TEST_F(Ledger, AChangeThatTheBackendDidNotMakeUnderItsNumberIsNumberedAfterTheBa
     const ApplyChange first = BackendLedger::ReadyChange().value();
 
     // A copy of this saved game, put back, had passed this number: the backend made another under it.
-    EXPECT_FALSE(BackendLedger::ChangeAnswered(1, {.balance = 160, .medals = 3, .sequence = 3, .token = "other"}));
+    EXPECT_EQ(BackendLedger::ChangeAnswered(1, {.balance = 160,
+                                                .medals = 3,
+                                                .sequence = 3,
+                                                .token = "other",
+                                                .askedSequence = 1,
+                                                .askedToken = first.token}),
+              BackendLedger::ChangeAnswer::NumberedAgain);
     EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt) << "not before the new number is saved";
     BackendLedger::Saved();
     const ApplyChange again = BackendLedger::ReadyChange().value();
@@ -111,9 +117,79 @@ TEST_F(Ledger, AChangeThatTheBackendDidNotMakeUnderItsNumberIsNumberedAfterTheBa
     EXPECT_NE(again.token, first.token);
 
     // Made, it brings the counts of what the backend made under the numbers passed.
-    EXPECT_TRUE(BackendLedger::ChangeAnswered(4, {.balance = 200, .medals = 4, .sequence = 4, .token = again.token}));
+    EXPECT_EQ(BackendLedger::ChangeAnswered(4, {.balance = 200,
+                                                .medals = 4,
+                                                .sequence = 4,
+                                                .token = again.token,
+                                                .askedSequence = 4,
+                                                .askedToken = again.token}),
+              BackendLedger::ChangeAnswer::Made);
     EXPECT_EQ(BackendLedger::ReadyChange(), std::nullopt);
     EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(200, 4));
+}
+
+TEST_F(Ledger, TakesOnlyAnAnswerThatNamesTheChangeAndSendsTheChangeAsItStandsAfterAnyOther) {
+    using enum BackendLedger::ChangeAnswer;
+    const struct {
+        const char* what;
+        ApplyChange::Reply reply;
+        BackendLedger::ChangeAnswer answer;
+    } cases[] = {
+        {"made", {.sequence = 2, .token = "mine", .askedSequence = 2, .askedToken = "mine"}, Made},
+        {"made by a backend of before", {.sequence = 2, .token = "mine"}, Made},
+        {"made by a backend of before the tokens", {}, Made},
+        {"another made under its number",
+         {.sequence = 5, .token = "other", .askedSequence = 2, .askedToken = "mine"},
+         NumberedAgain},
+        {"a cache gives the first change's answer back",
+         {.sequence = 1, .token = "first", .askedSequence = 1, .askedToken = "first"},
+         NotItsAnswer},
+        {"the same number under another token",
+         {.sequence = 2, .token = "x", .askedSequence = 2, .askedToken = "x"},
+         NotItsAnswer},
+        {"something between makes an answer up", {.sequence = 99, .token = "zz"}, NotItsAnswer},
+    };
+    for (const auto& [what, reply, answer] : cases) {
+        Dues() = {.Device = "device", .Sequence = 2, .Sending = true, .SentGems = 50, .SentMedals = 5, .Token = "mine"};
+        TheProfile().DuesRun = {};
+        const ApplyChange sent = BackendLedger::ReadyChange().value();
+        EXPECT_EQ(BackendLedger::ChangeAnswered(2, reply), answer) << what;
+        if (answer == NotItsAnswer) {
+            EXPECT_EQ(BackendLedger::ReadyChange(), sent) << what << ": sent again as it stands";
+            EXPECT_EQ(Reloaded().Sequence, 2) << what;
+        }
+    }
+}
+
+TEST_F(Ledger, GivesAPurchaseHeldUpOnlyOnceTheDiskHoldsTheHold) {
+    Dues().Device = "device";
+    BackendLedger::Hold("statue", 250, 3);
+    EXPECT_EQ(BackendLedger::Inventory().voidPurchase, 0) << "a run that ends now would not know to give it back";
+    BackendLedger::Saved();
+    EXPECT_EQ(BackendLedger::Inventory().voidPurchase, 3);
+}
+
+TEST_F(Ledger, TellsTheBackendsOwnBalanceRefusalFromEveryOtherFailure) {
+    const struct {
+        online::Status status;
+        const char* body;
+        bool letsGemsGo;
+    } cases[] = {
+        {online::Status::Conflict, R"({"error":"the balance is too low","code":"balance-too-low","balance":4})", true},
+        // A backend of before, which gave no code.
+        {online::Status::Conflict, R"({"error":"the balance is too low"})", true},
+        {online::Status::NotFound, R"({"error":"the balance is too low"})", false},
+        {online::Status::Conflict, R"({"error":"the balance is too low","code":"owned"})", false},
+        {online::Status::Conflict, R"({"error":"the purchase was given up","code":"purchase-void","purchase":2})",
+         false},
+        {online::Status::Conflict, "<html>the balance is too low</html>", false},
+    };
+    for (const auto& [status, body, letsGemsGo] : cases) {
+        const online::Failure failure = online::Failure::Of({status, body}, "apply-change");
+        EXPECT_EQ(BackendLedger::LetsGemsGo(failure), letsGemsGo) << body;
+        // The wire reads the fields as they stand, and leaves what they mean to the ledger.
+        EXPECT_EQ(failure.code.empty(), std::string_view(body).find("code") == std::string_view::npos) << body;
+    }
 }
 
 TEST_F(Ledger, FillsANewAccountFromTheGameOnceAndTakesTheCountsOfOneOpenedByPassword) {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -118,6 +119,8 @@ public:
         online::Status between = online::Status::NoAnswer;
         std::string betweenSays;
         bool lateComesFirst = false;
+        /// The answers are as a server of before gave them, without the members that it did not know.
+        bool asBefore = false;
     };
 
     FaultyTransport(std::unique_ptr<online::Transport> inner, Switch& faults)
@@ -143,10 +146,19 @@ public:
         online::Response response = _inner->Send(request);
         if (_late) _inner->Send(*std::exchange(_late, std::nullopt));
         if (fault == Fault::Deaf) return online::Response::Failure(online::Status::NoAnswer, "timed out");
-        return response;
+        const std::scoped_lock lock(_faults.mutex);
+        return _faults.asBefore ? AsBefore(std::move(response)) : response;
     }
 
 private:
+    static online::Response AsBefore(online::Response response) {
+        nlohmann::json body = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+        if (!body.is_object()) return response;
+        for (const char* member : {"askedSequence", "askedToken", "changed", "purchase"}) body.erase(member);
+        response.body = body.dump();
+        return response;
+    }
+
     std::unique_ptr<online::Transport> _inner;
     Switch& _faults;
     std::optional<online::Request> _late;
@@ -363,8 +375,8 @@ TEST_P(EitherBackend, AStatueBoughtInACallWhoseAnswerWasLostIsGivenOnce) {
     SaveTaken();
     faults.Set(Fault::Deaf, {"purchase-item"});
     network->PurchaseItem(statue.ProductID, statue.Price);
-    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false),
-                                      Pair(NotifyGetInventory, true)));
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyAddCurrency, true), Pair(NotifyPurchaseItem, false)));
+    EXPECT_THAT(Save(), ElementsAre(Pair(NotifyGetInventory, true))) << "asked once the hold is saved";
     EXPECT_TRUE(TheProfile().IsUnlocked(statue.GoodsValue)) << "the inventory asked after it has the statue";
 
     faults.Set(Fault::None);
@@ -406,6 +418,29 @@ TEST_P(EitherBackend, ANewAccountIsFilledFromTheSavedGame) {
         EXPECT_EQ(Here(), saved) << damage;
         EXPECT_EQ(BackendCounts(device), saved) << damage;
     }
+}
+
+TEST_P(EitherBackend, ASavedGameThatLogsInToTheAccountOfAnotherTakesItsCounts) {
+    Start("folder a");
+    TheProfile().AddGem(30);
+    network->ChangeMedals(3);
+    GameData::Instance().LeaderboardScore = 3;
+    Save();
+    const Saved a = Kept();
+    Start("folder b");
+    Save();
+    const Saved b = Kept();
+    ASSERT_NE(a.at(AccessKey::Base), b.at(AccessKey::Base));
+
+    // The device id of folder a is copied into folder b.
+    Restart(b, "folder a");
+    Save();
+    Restart(b, "folder a");
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    Restart(a, "folder a");
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    const Counts backend = BackendCounts("folder a");
+    EXPECT_EQ(std::pair(backend.gems, backend.medals), std::pair(130, 3));
 }
 
 TEST_P(EitherBackend, MedalsAreAddedToTheBackendsCount) {
@@ -465,13 +500,20 @@ TEST_P(EitherBackend, ANewAccountIsFilledOnceWhicheverOfItsAnswersAreLost) {
         Fault fault;
         std::set<std::string> operations;
         bool quitsAtLogin = false;
+        bool asBefore = false;
     } cases[] = {
         {"the inventory's answer is lost", Fault::Deaf, {"get-inventory"}},
         {"the statistics' answer is lost", Fault::Deaf, {"get-statistics"}},
         {"the profile's answer is lost", Fault::Deaf, {"get-profile"}},
         {"the game quits right after the login", Fault::None, {}, true},
+        {"the login's answer is lost", Fault::Deaf, {"login-custom"}},
+        {"a server of before tells nothing of the account", Fault::None, {}, false, true},
     };
-    for (const auto& [what, fault, operations, quitsAtLogin] : cases) {
+    for (const auto& [what, fault, operations, quitsAtLogin, asBefore] : cases) {
+        {
+            const std::scoped_lock lock(faults.mutex);
+            faults.asBefore = asBefore;
+        }
         const std::string device = fmt::format("ann at {}", what);
         Start(device);
         TheProfile().SetGem(4400);
@@ -491,6 +533,7 @@ TEST_P(EitherBackend, ANewAccountIsFilledOnceWhicheverOfItsAnswersAreLost) {
         Save();
         Restart(again);
         EXPECT_EQ(Here(), saved) << what;
+        EXPECT_FALSE(TheProfile().Dues.Sending) << what << ": the fill was answered";
         EXPECT_EQ(BackendCounts(again), saved) << what;
     }
 }
@@ -555,6 +598,31 @@ TEST_P(EitherBackend, WhatIsEarnedAfterAFolderIsPutBackFromACopyCounts) {
         }
         EXPECT_EQ(BackendCounts(device).gems, 200) << device;
     }
+}
+
+TEST_P(EitherBackend, AStatueIsBoughtAtTheFirstTapAfterAFolderIsPutBackPastPurchasesGivenUp) {
+    const ShopTableData& statue = FirstGoods(ItemType::Card);
+    Start();
+    TheProfile().AddGem(statue.Price);
+    Save();
+    const Saved copy = Kept();
+    // Three purchases whose answers never came, each given up by the inventory asked after it.
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        faults.Set(Fault::Down, {"purchase-item"});
+        network->PurchaseItem(statue.ProductID, statue.Price);
+        Settle();
+        faults.Set(Fault::None);
+        Save();
+    }
+    ASSERT_FALSE(TheProfile().IsUnlocked(statue.GoodsValue));
+
+    Restart(copy, "ann");
+    network->PurchaseItem(statue.ProductID, statue.Price);
+    EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, true)));
+    EXPECT_TRUE(TheProfile().IsUnlocked(statue.GoodsValue));
+    EXPECT_EQ(TheProfile().Gem(), 100);
+    EXPECT_EQ(BackendCounts().gems, 100);
+    EXPECT_THAT(log.errors, testing::Each(StartsWith("Backend: purchase-item: ")));
 }
 
 TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
@@ -642,7 +710,8 @@ TEST_P(EitherBackend, APurchaseWhoseAnswerWasLostHoldsItsPriceUntilItsOutcomeIsK
         Save();
         faults.Set(fault, {"purchase-item", "get-inventory"});
         network->PurchaseItem(statue.ProductID, statue.Price);
-        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false), Pair(NotifyGetInventory, false)));
+        EXPECT_THAT(Settle(), ElementsAre(Pair(NotifyPurchaseItem, false)));
+        EXPECT_THAT(Save(), ElementsAre(Pair(NotifyGetInventory, false)));
         EXPECT_EQ(TheProfile().Gem(), 100) << "the price is held";
 
         // The box is paid from what is left, however the purchase went.
@@ -674,7 +743,7 @@ TEST_P(EitherBackend, APurchaseThatArrivesLateIsEitherSoldWithItsPriceKeptOrRefu
         network->PurchaseItem(statue.ProductID, statue.Price);
         Settle();
         faults.Set(Fault::None);
-        Settle();
+        Save();
 
         const int left = comesFirst ? 100 : 100 + statue.Price;
         EXPECT_EQ(TheProfile().IsUnlocked(statue.GoodsValue), comesFirst) << device;

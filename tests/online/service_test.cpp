@@ -154,7 +154,7 @@ TEST_F(Backend, NamesTheRefusalsThatACallerTellsApartAndNeverSellsAPurchaseGiven
 
     // The inventory gives up the phone's second purchase, and those before it, before it answers.
     EXPECT_TRUE(ann.Call(GetInventory{"phone", 2}).items.empty());
-    const std::string givenUp = R"({"code":"purchase-void","error":"the purchase was given up"})";
+    const std::string givenUp = R"({"code":"purchase-void","error":"the purchase was given up","purchase":2})";
     EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 2}), givenUp);
     EXPECT_EQ(refusal({"cheap", "GM", 30, "phone", 1}), givenUp);
     EXPECT_EQ(ann.Call(GetInventory{"phone", 1}).items.size(), 0U);
@@ -234,6 +234,44 @@ TEST_F(Backend, TellsTheChangeItMadeUnderANumberFromAnotherUnderIt) {
     for (const auto& [what, change, balance, sequence, token] : cases) {
         const ApplyChange::Reply reply = ann.Call(change);
         EXPECT_EQ(std::tuple(reply.balance, reply.sequence, reply.token), std::tuple(balance, sequence, token)) << what;
+        EXPECT_EQ(std::pair(reply.askedSequence, reply.askedToken), std::pair(change.sequence, change.token))
+            << what << ": the answer names the change that it answers";
+    }
+}
+
+TEST_F(Backend, TellsALoginWhetherAnythingHasBeenMadeInTheAccount) {
+    const struct {
+        const char* what;
+        std::function<void(const Caller&)> make;
+        int changed;
+    } cases[] = {
+        {"nothing", [](const Caller&) {}, 0},
+        {"a purchase given up",
+         [](const Caller& c) {
+             c.Call(GetInventory{"phone", 1});
+         },
+         0},
+        {"a numbered change",
+         [](const Caller& c) {
+             c.Call(ApplyChange{"phone", 1, 0, 0, "t"});
+         },
+         1},
+        {"a named change",
+         [](const Caller& c) {
+             c.Call(AddCurrency{{"GM", 1, "named"}});
+         },
+         1},
+        {"a purchase",
+         [](const Caller& c) {
+             c.Call(PurchaseItem{"cheap", "GM", 30});
+         },
+         1},
+    };
+    for (const auto& [what, make, changed] : cases) {
+        const Caller first = Join(what);
+        EXPECT_EQ(first.session.changed, 0) << what << ", when made";
+        make(first);
+        EXPECT_EQ(Join(what).session.changed, changed) << what;
     }
 }
 

@@ -363,6 +363,108 @@ TEST_F(EarningsTest, EveryGemCountsOnceBehindAProxyAndAfterAFolderIsPutBackFromA
     ExpectErrors("Backend: ");
 }
 
+TEST_F(EarningsTest, AnAnswerMeantForAnotherChangeIsAFailureAndEachChangeCountsOnce) {
+    // Something between makes an answer up, or a cache gives the server's own first answer back.
+    const auto madeUp = [](const std::string& body) {
+        const auto reply = online::Decode<online::ApplyChange::Reply>(body);
+        return fmt::format(R"({{"balance":{},"medals":{},"sequence":99,"token":"zz"}})", reply.balance, reply.medals);
+    };
+    const auto cached = [first = std::optional<std::string>()](const std::string& body) mutable {
+        if (!first) first = body;
+        return *first;
+    };
+    const struct {
+        const char* what;
+        test::Relay::Rewriter rewriter;
+        /// The earnings that go out before the rewritten answers begin.
+        bool firstThrough;
+    } cases[] = {{"behind a foreign answer", madeUp, false}, {"behind a cache", cached, true}};
+
+    for (const auto& [what, rewriter, firstThrough] : cases) {
+        // A new player each time.
+        Quit();
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Start();
+        SkipTutorial();
+        relay->Rewrite("apply-change", rewriter);
+        if (firstThrough) Earn(10, 1);
+        const int sent = relay->Asked("apply-change");
+        Earn(firstThrough ? 50 : 10, firstThrough ? 5 : 1);  // 60 frames
+        EXPECT_LE(relay->Asked("apply-change") - sent, 3) << what << ", in 60 frames";
+        if (!firstThrough) Earn(50, 5);
+        game->Wait(10);  // Sent again after each pause, and told once.
+        EXPECT_THAT(std::exchange(log.errors, {}),
+                    testing::ElementsAre(HasSubstr("Backend: apply-change: the answer is not this change's")))
+            << what;
+        relay->Set(test::Relay::Mode::Through);
+        game->Wait(20);  // The pause, doubled a few times.
+        EXPECT_EQ(AtTheServer().Gems(), 160) << what;
+        EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(160, 6)) << what;
+        ExpectTheServerAgrees(what);
+    }
+    Quit();
+}
+
+TEST_F(EarningsTest, AFolderGivenTheDeviceIdOfAnotherTakesTheCountsOfItsAccountAndLeavesThemBe) {
+    Start();
+    SkipTutorial();
+    Earn(30, 3);
+    ASSERT_EQ(AtTheServer().Gems(), 130);
+    Quit();
+
+    // Another folder, whose game has an account of its own, is given this folder's device id.
+    const TemporaryFolder other;
+    const LaunchOptions ours = options;
+    options = TestOptions(other.Path());
+    options.backendUrl = relay->Url();
+    Start();
+    SkipTutorial();
+    Quit();
+    fs::copy_file(online::BackendFolder(folder.Path(), relay->Url()) / "device-id",
+                  online::BackendFolder(other.Path(), relay->Url()) / "device-id",
+                  fs::copy_options::overwrite_existing);
+    Start();
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    Quit();
+
+    options = ours;
+    Start();
+    EXPECT_EQ(std::pair(TheProfile().Gem(), GameData::Instance().LeaderboardScore), std::pair(130, 3));
+    ExpectTheServerAgrees("at the next start of the folder whose account it is");
+    Quit();
+}
+
+TEST_F(EarningsTest, AfterAFolderIsPutBackAStatueIsBoughtAtTheFirstTap) {
+    Start();
+    SkipTutorial();
+    Earn(2000);
+    Quit();
+    const TemporaryFolder copy;
+    fs::copy(folder.Path(), copy.Path(), fs::copy_options::recursive);
+
+    // The purchase reaches the server too late, and the game gives it up.
+    Start();
+    relay->Set(test::Relay::Mode::Late);
+    OrderStatue();
+    ASSERT_TRUE(TheProfile().Dues.HeldItem.empty());
+    std::this_thread::sleep_for(test::Relay::kSlowAnswer);
+    game->Wait(1);
+    Quit();
+    ExpectErrors("Backend: purchase-item: ");
+
+    fs::remove_all(folder.Path());
+    fs::copy(copy.Path(), folder.Path(), fs::copy_options::recursive);
+    Start();
+    const std::size_t unlocked = TheProfile().CardUnlocked().size();
+    BuyStatue();
+    EXPECT_EQ(TheProfile().CardUnlocked().size(), unlocked + 1);
+    EXPECT_TRUE(TheProfile().Dues.HeldItem.empty());
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << "no purchase failed";
+    ExpectTheServerAgrees("after the statue was bought");
+    Quit();
+}
+
 TEST_F(EarningsTest, APurchaseRefusedForGemsSpentElsewhereShowsTheServersBalanceBeforeTheNextIsPaid) {
     Start();
     SkipTutorial();

@@ -78,6 +78,9 @@ struct BackendRun {
     /// The change was numbered again after the backend's last: the game's counts are behind the backend's, and take
     /// them once it is made.
     bool Behind = false;
+    /// A purchase was held in memory. It is given up at the backend only once the disk holds it, since a run that
+    /// ended before would not know to give the price back.
+    bool HoldUnsaved = false;
 };
 
 /// Everything that the player has.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kDeviceBytes = 16;
 constexpr std::size_t kTokenBytes = 8;
+/// How a backend of before, which gave no codes, refused gems that would take the balance below 0.
+constexpr std::string_view kBalanceTooLowOfBefore = "the balance is too low";
 
 BackendDues& Dues() { return TheProfile().Dues; }
 
@@ -78,6 +80,7 @@ void Loaded(BackendDues& dues, DuesSaved saved) {
 
 void Saved() {
     if (Run().SaveAsked) Run().NumberUnsaved = Run().SaveAsked = false;
+    Run().HoldUnsaved = false;
 }
 
 std::optional<online::ApplyChange> ReadyChange() {
@@ -90,14 +93,21 @@ std::optional<online::ApplyChange> ReadyChange() {
     return online::ApplyChange{dues.Device, dues.Sequence, dues.SentGems, dues.SentMedals, dues.Token};
 }
 
-bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply) {
+ChangeAnswer ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply) {
     BackendDues& dues = Dues();
-    if (!dues.Sending || sequence != dues.Sequence) return true;
+    if (!dues.Sending || sequence != dues.Sequence) return ChangeAnswer::Made;
+    const bool named = reply.askedSequence != 0 || !reply.askedToken.empty();
+    if (named && (reply.askedSequence != dues.Sequence || reply.askedToken != dues.Token)) {
+        return ChangeAnswer::NotItsAnswer;
+    }
     // A backend of before gives no token; a change of before has none, and is told by its number alone.
     if (!dues.Token.empty() && reply.sequence != 0 && reply.token != dues.Token) {
+        // Only a backend that names the change can say that it made another under its number. From one of before,
+        // a token not this change's may be anyone's, and numbering again on it would have each change made anew.
+        if (!named) return ChangeAnswer::NotItsAnswer;
         Number(dues, std::max(dues.Sequence, reply.sequence) + 1);
         Run().Behind = true;
-        return false;
+        return ChangeAnswer::NumberedAgain;
     }
     Applied(sequence);
     if (std::exchange(Run().Behind, false)) {
@@ -105,7 +115,7 @@ bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply) {
         TakeBalance(reply.balance);
         TakeMedals(reply.medals);
     }
-    return true;
+    return ChangeAnswer::Made;
 }
 
 void Applied(int sequence) {
@@ -129,7 +139,12 @@ void Refused(int sequence) {
     SaveDues();
 }
 
-bool LetsGemsGo(const online::Failure& failure) { return failure.code == online::RefusalCode::kBalanceTooLow; }
+bool LetsGemsGo(const online::Failure& failure) {
+    // A backend of before gave no codes, only its reason.
+    return failure.code == online::RefusalCode::kBalanceTooLow ||
+           (failure.code.empty() && failure.status == online::Status::Conflict &&
+            failure.reason == kBalanceTooLowOfBefore);
+}
 
 bool ChangeFailed(int sequence, const online::Failure& failure) {
     if (!LetsGemsGo(failure)) return false;
@@ -138,9 +153,11 @@ bool ChangeFailed(int sequence, const online::Failure& failure) {
     return true;
 }
 
-void LoggedIn(const std::string& playerId, bool byPassword) {
+void LoggedIn(const std::string& playerId, bool byPassword, int changed) {
     Profile& profile = TheProfile();
     if (profile.UserTag == playerId) return;
+    // An account that another saved game has played keeps its counts.
+    const bool takesCounts = byPassword || changed > 0;
     if (!profile.UserTag.empty()) {
         // What was owed to the old account is either part of what the game has, or of the other account's counts.
         BackendDues& dues = profile.Dues;
@@ -148,7 +165,7 @@ void LoggedIn(const std::string& playerId, bool byPassword) {
         dues.Sending = false;
         dues.SentGems = dues.SentMedals = dues.OwedGems = dues.Medals = 0;
         dues.GradeSent = 0;
-        dues.FillGems = dues.FillMedals = !byPassword;
+        dues.FillGems = dues.FillMedals = !takesCounts;
         // A purchase held is the old account's, which this game will not hear from again: as far as the game and the
         // new account go, it was not made.
         if (!dues.HeldItem.empty()) profile.SetGem(SaturatingAdd(profile.Gem(), dues.HeldPrice));
@@ -201,19 +218,27 @@ void Hold(const std::string& itemId, int price, int purchase) {
     profile.Dues.HeldPrice = price;
     profile.Dues.HeldPurchase = purchase;
     profile.SetGem(SaturatingSub(profile.Gem(), price));
+    Run().HoldUnsaved = true;
     RequestSave({AccessKey::Base, AccessKey::Backend});
 }
 
-bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure) {
-    if (LetsGemsGo(failure) && failure.balance) TakeBalance(*failure.balance);
-    if (!failure.code.empty()) return false;
+PurchaseOutcome PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure) {
+    if (failure.code == online::RefusalCode::kPurchaseVoid && failure.purchase && purchase.purchase != 0) {
+        BackendDues& dues = Dues();
+        dues.Purchases = std::max(dues.Purchases, *failure.purchase);
+        SaveDues();
+        return PurchaseOutcome::NumberedAgain;
+    }
+    const bool gemsGo = LetsGemsGo(failure);
+    if (gemsGo && failure.balance) TakeBalance(*failure.balance);
+    if (gemsGo || !failure.code.empty()) return PurchaseOutcome::Refused;
     Hold(purchase.itemId, purchase.price, purchase.purchase);
-    return true;
+    return PurchaseOutcome::Held;
 }
 
 online::GetInventory Inventory() {
     const BackendDues& dues = Dues();
-    if (dues.HeldItem.empty() || dues.HeldPurchase == 0) return {};
+    if (dues.HeldItem.empty() || dues.HeldPurchase == 0 || Run().HoldUnsaved) return {};
     return {dues.Device, dues.HeldPurchase};
 }
 

@@ -39,7 +39,8 @@ enum class DuesSaved {
 /// numbered as that game did, without a token, and may go out at once, so that a change it may have sent is sent
 /// again exactly.
 void Loaded(BackendDues& dues, DuesSaved saved);
-/// A save that was asked for after the last numbering has reached the disk.
+/// A save has reached the disk, with every save asked for before it: also the one asked for after the last numbering,
+/// and the one of a purchase held.
 void Saved();
 
 /// The change that is ready, as it is to be sent; none while its number is yet to be saved, which this asks for.
@@ -47,25 +48,35 @@ std::optional<online::ApplyChange> ReadyChange();
 /// The backend made the change, or had made it before. The game's counts stand: the backend's are taken at the next
 /// inventory and statistics answers.
 void Applied(int sequence);
-/// The backend answered the change. When it had made another under that number, the change is numbered again after
-/// the backend's last, to go out once saved, and the answer is false.
-bool ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply);
+/// How an answer of the backend's to a change was taken.
+enum class ChangeAnswer {
+    /// The backend made the change, or had made it before.
+    Made,
+    /// The backend had made another under its number: the change is numbered again after the backend's last, to go
+    /// out once saved.
+    NumberedAgain,
+    /// The answer does not name this change, as one given back by a cache or made up by something between: it is a
+    /// failure, and what is owed is sent again as it stands after the pause.
+    NotItsAnswer,
+};
+ChangeAnswer ChangeAnswered(int sequence, const online::ApplyChange::Reply& reply);
 /// The backend will never make the change, as when its gems would take the balance below 0: the gems are let go, and
 /// the count of the backend's next answer is taken. The medals go out again under the next number, unless they were
 /// all that the change held.
 void Refused(int sequence);
 /// Whether the failure is the backend's own refusal of gems that would take its balance below 0, the one refusal that
-/// lets them go. Any other failure, such as an answer from something between the game and the backend, may not have
-/// reached it, or may reach it yet.
+/// lets them go: told by its code, or by a backend of before, which gave none, by its reason with 409. Any other
+/// failure, such as an answer from something between the game and the backend, may not have reached it, or may reach it
+/// yet.
 bool LetsGemsGo(const online::Failure& failure);
 /// The change failed. When the backend refused it, it is let go, the balance that the refusal gives is taken, and the
 /// answer is true; otherwise what is owed is kept, to be sent again after a pause.
 bool ChangeFailed(int sequence, const online::Failure& failure);
 
-/// The login reached this account. One other than the one that the game was saved with is new to the game when it
-/// was made for this device, which lost its old one: it is filled from the game. One opened by a password on another
-/// device has its own counts, which the game takes.
-void LoggedIn(const std::string& playerId, bool byPassword);
+/// The login reached this account. One other than the one that the game was saved with, in which no change has been
+/// made (`changed` 0, or -1 from a backend that does not tell), is new, as when this device lost its old one: it is
+/// filled from the game. Any other has its own counts, which the game takes, as it does after a password.
+void LoggedIn(const std::string& playerId, bool byPassword, int changed = -1);
 
 /// A gem change named as games saved before the changes were numbered named them was made, or refused.
 void NamedChangeDone(const std::string& changeId);
@@ -79,12 +90,20 @@ online::PurchaseItem Purchase(const std::string& itemId, int price);
 /// The answer of a purchase was lost: its price is taken from the gems until an inventory asked after it tells whether
 /// the backend made it.
 void Hold(const std::string& itemId, int price, int purchase = 0);
+enum class PurchaseOutcome {
+    /// Refused by the backend, which sold nothing.
+    Refused,
+    /// The outcome is unknown, and the price is held until an inventory tells it.
+    Held,
+    /// The backend had given its number up, as after a folder was put back: it is numbered after the backend's last,
+    /// to be made again at once.
+    NumberedAgain,
+};
 /// The purchase failed. The backend's own refusal sold nothing; one for the balance gives the balance, which is taken
-/// at once, as the gems were spent elsewhere. Any other failure holds the price, and the answer is true: the outcome
-/// is to be asked for.
-bool PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure);
-/// The inventory to ask for. While a purchase is held, it gives that purchase up at the backend before it answers, so
-/// that its answer settles the purchase for good.
+/// at once, as the gems were spent elsewhere. Any other failure holds the price.
+PurchaseOutcome PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure);
+/// The inventory to ask for. While a purchase is held, and the disk holds that, it gives that purchase up at the
+/// backend before it answers, so that its answer settles the purchase for good.
 online::GetInventory Inventory();
 /// The answer to that inventory: the purchase that it gave up was made when its item is listed, and otherwise never
 /// will be, which gives the price back. Then the balance is taken.

@@ -94,7 +94,11 @@ void GlobalNetwork::LogIn(Login request, bool byPassword) {
     _pause = kFirstPause;
     _accountChecked = false;
     _byPassword = byPassword;
-    Ask(*_client, NotifyLogin, std::move(request), [this](const auto& session) { _backendId = session.playerId; });
+    _accountChanged = -1;
+    Ask(*_client, NotifyLogin, std::move(request), [this](const auto& session) {
+        _backendId = session.playerId;
+        _accountChanged = session.changed;
+    });
 }
 
 void GlobalNetwork::LoginWithCustomID() { LogIn(online::LoginCustom{_deviceId + string(kCustomIdSuffix)}, false); }
@@ -186,7 +190,7 @@ void GlobalNetwork::SendDues() {
 void GlobalNetwork::CheckAccount() {
     // Once both the login and the saved game are in.
     if (_backendId.empty() || std::exchange(_accountChecked, true)) return;
-    BackendLedger::LoggedIn(_backendId, _byPassword);
+    BackendLedger::LoggedIn(_backendId, _byPassword, _accountChanged);
 }
 
 void GlobalNetwork::ResendDues() {
@@ -243,9 +247,19 @@ void GlobalNetwork::SendChange() {
                                                      : NotifyUpdateStatistics;
     auto onResult = [this, sequence, name](const online::ApplyChange::Reply& reply) {
         _changeSending = false;
+        const auto answer =
+            HasProfile() ? BackendLedger::ChangeAnswered(sequence, reply) : BackendLedger::ChangeAnswer::Made;
+        if (answer == BackendLedger::ChangeAnswer::NotItsAnswer) {
+            // Told once: whatever gives such answers is apt to give them at every pause.
+            if (!std::exchange(_strangeAnswerTold, true)) LogFailure("apply-change: the answer is not this change's");
+            Failed();
+            Post(name, false);
+            return;
+        }
         Answered();
-        // What was owed meanwhile is numbered at the next save.
-        if (!HasProfile() || BackendLedger::ChangeAnswered(sequence, reply)) {
+        _strangeAnswerTold = false;
+        if (answer == BackendLedger::ChangeAnswer::Made) {
+            // What was owed meanwhile is numbered at the next save.
             Post(name, true);
         } else {
             // Numbered again, it goes out once saved.
@@ -285,19 +299,27 @@ void GlobalNetwork::SendGrade(int grade) {
 void GlobalNetwork::PurchaseItem(std::string_view itemId, int price) {
     // The backend's balance, which the purchase is paid from, is to be the one that the player sees.
     ResendDues();
+    Buy(itemId, price, false);
+}
+
+void GlobalNetwork::Buy(std::string_view itemId, int price, bool again) {
     online::PurchaseItem purchase = HasProfile() ? BackendLedger::Purchase(string(itemId), price)
                                                  : online::PurchaseItem{string(itemId), string(Backend_Gem), price};
     auto onResult = [price](const online::Purchase& reply) {
         BackendReplies::TakePurchase(reply, price);
         Post(NotifyPurchaseItem, true);
     };
-    auto onFailure = [this, purchase](const online::Failure& failure) {
-        LogFailure(failure.report);
+    auto onFailure = [this, purchase, again](const online::Failure& failure) {
         // Without a login the call is never made.
-        if (!_backendId.empty() && HasProfile() && BackendLedger::PurchaseFailed(purchase, failure)) {
-            // Asked after the purchase, the inventory tells whether it was made, and gives it up if not.
-            GetUserInventory();
+        const auto outcome = !_backendId.empty() && HasProfile() ? BackendLedger::PurchaseFailed(purchase, failure)
+                                                                 : BackendLedger::PurchaseOutcome::Refused;
+        // One tap buys once: the purchase is made again under its new number, and only once.
+        if (outcome == BackendLedger::PurchaseOutcome::NumberedAgain && !again) {
+            Buy(purchase.itemId, purchase.price, true);
+            return;
         }
+        // A purchase held is given up by the inventory asked after the save that holds it (see ResendDues).
+        LogFailure(failure.report);
         Post(NotifyPurchaseItem, false);
     };
     _client->Call(std::move(purchase), std::move(onResult), std::move(onFailure));

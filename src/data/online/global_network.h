@@ -107,6 +107,8 @@ private:
     void SendGems(const GemChange& change);
     void SendChange();
     void SendGrade(int grade);
+    /// `again` for the purchase made once more under a new number, after the backend had given up the first.
+    void Buy(std::string_view itemId, int price, bool again);
     void Failed();
     void Answered();
 
@@ -118,10 +120,14 @@ private:
 
     // Since the last login.
     bool _byPassword = false;
+    /// Whether a change had been made in the account, as the login tells; -1 from a backend that does not tell.
+    int _accountChanged = -1;
     bool _accountChecked = false;
     std::set<std::string> _gemsSent;
     std::string _formationSent;
     bool _changeSending = false;
+    /// An answer that was not the change's has been logged, and none that was has come since.
+    bool _strangeAnswerTold = false;
     bool _gradeSending = false;
     /// An inventory that settles a purchase held is on its way.
     bool _settling = false;

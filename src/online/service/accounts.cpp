@@ -204,7 +204,15 @@ Session Accounts::OpenSession(PlayerKey player) {
 
     Rows account = _store.Query("SELECT public_id FROM players WHERE player = ?", player);
     account.Next();
-    return {account.Text(0), ticket};
+    // A game that lost its account fills only one that nothing has been made in, not one that another game plays.
+    const bool changed = _store
+                             .Number(
+                                 "SELECT EXISTS (SELECT 1 FROM devices WHERE player = ?1 AND sequence > 0) "
+                                 "OR EXISTS (SELECT 1 FROM changes WHERE player = ?1) "
+                                 "OR EXISTS (SELECT 1 FROM items WHERE player = ?1)",
+                                 player)
+                             .value_or(0) != 0;
+    return {account.Text(0), ticket, changed ? 1 : 0};
 }
 
 }  // namespace plinth::online

@@ -113,6 +113,9 @@ ApplyChange::Reply Player::Serve(const ApplyChange& request) {
     Seen(request.device);
     reply.balance = CurrentBalance();
     reply.medals = Leaderboard::Score(_store, _key);
+    // So that an answer meant for another change, as from a cache, is known for what it is.
+    reply.askedSequence = request.sequence;
+    reply.askedToken = request.token;
     return reply;
 }
 
@@ -133,7 +136,9 @@ Purchase Player::Serve(const PurchaseItem& request) {
             _store.Number("SELECT voided_purchase FROM devices WHERE player = ? AND device = ?", _key, request.device)
                 .value_or(0);
         if (request.purchase <= voided) {
-            throw Refusal(Status::Conflict, "the purchase was given up", RefusalCode::kPurchaseVoid);
+            // The number to buy after, at once.
+            throw Refusal(Status::Conflict, "the purchase was given up", RefusalCode::kPurchaseVoid, std::nullopt,
+                          static_cast<int>(voided));
         }
     }
 

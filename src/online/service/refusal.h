@@ -14,13 +14,18 @@ namespace plinth::online {
 class Refusal : public std::runtime_error {
 public:
     Refusal(Status refusalStatus, const std::string& reason, std::string_view refusalCode = {},
-            std::optional<int> callersBalance = std::nullopt)
-        : std::runtime_error(reason), status(refusalStatus), code(refusalCode), balance(callersBalance) {}
+            std::optional<int> callersBalance = std::nullopt, std::optional<int> lastPurchaseVoid = std::nullopt)
+        : std::runtime_error(reason),
+          status(refusalStatus),
+          code(refusalCode),
+          balance(callersBalance),
+          purchase(lastPurchaseVoid) {}
 
     Status status;
     /// Given where the caller's program has to tell this refusal from others, or from a failure on the way.
     std::string code;
     std::optional<int> balance;
+    std::optional<int> purchase;
 };
 
 inline void Require(bool holds, Status status, const char* reason) {

@@ -72,7 +72,7 @@ Response Service::Handle(const Request& request) {
                         GetLeaderboardAround>(request.operation);
         return {Status::Ok, (this->*handler)(request)};
     } catch (const Refusal& refusal) {
-        return Response::Failure(refusal.status, refusal.what(), refusal.code, refusal.balance);
+        return Response::Failure(refusal.status, refusal.what(), refusal.code, refusal.balance, refusal.purchase);
     } catch (const DataError& error) {
         return Response::Failure(Status::BadRequest, error.what());
     } catch (const std::bad_alloc&) {

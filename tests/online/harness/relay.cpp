@@ -1,7 +1,10 @@
 #include "online/harness/relay.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -56,6 +59,63 @@ Relay::~Relay() {
 
 void Relay::Retarget(const std::string& serverUrl) { _port = PortOf(serverUrl); }
 
+void Relay::Rewrite(std::string operation, Rewriter rewriter) {
+    const std::scoped_lock lock(_mutex);
+    _rewritten = std::move(operation);
+    _rewriter = std::move(rewriter);
+    _mode = Mode::Rewrites;
+}
+
+int Relay::Asked(std::string_view operation) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _asked.find(operation);
+    return found == _asked.end() ? 0 : found->second;
+}
+
+std::string Relay::Note(std::string_view bytes) {
+    constexpr std::string_view kStart = "POST /v1/";
+    if (!bytes.starts_with(kStart)) return {};
+    bytes.remove_prefix(kStart.size());
+    std::string operation(bytes.substr(0, bytes.find_first_of(" ?")));
+    const std::scoped_lock lock(_mutex);
+    ++_asked[operation];
+    return operation;
+}
+
+std::string Relay::Pass(std::string& answers, std::deque<std::string>& asked) {
+    std::string passed;
+    while (true) {
+        const std::size_t headEnd = answers.find("\r\n\r\n");
+        if (headEnd == std::string::npos) break;
+        std::string head = answers.substr(0, headEnd + 2);
+        std::string lower = head;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::size_t field = lower.find("\r\ncontent-length:");
+        if (field == std::string::npos) {
+            // Not framed as the server frames its answers: passed on as it is.
+            passed += std::exchange(answers, {});
+            break;
+        }
+        const std::size_t valueStart = field + std::string_view("\r\ncontent-length:").size();
+        const std::size_t valueEnd = head.find("\r\n", valueStart);
+        const std::size_t length = std::stoul(head.substr(valueStart, valueEnd - valueStart));
+        if (answers.size() < headEnd + 4 + length) break;
+        std::string body = answers.substr(headEnd + 4, length);
+        answers.erase(0, headEnd + 4 + length);
+        const std::string operation = asked.empty() ? std::string() : asked.front();
+        if (!asked.empty()) asked.pop_front();
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_mode == Mode::Rewrites && _rewriter && operation == _rewritten) {
+                body = _rewriter(body);
+                head = head.substr(0, valueStart) + fmt::format(" {}", body.size()) + head.substr(valueEnd);
+            }
+        }
+        passed += head + "\r\n" + body;
+    }
+    return passed;
+}
+
 void Relay::Accept() {
     while (!Stopping()) {
         pollfd waiting{.fd = _listener.Number(), .events = POLLIN};
@@ -75,6 +135,9 @@ void Relay::Carry(online::Descriptor client, int port) {
 
     Clock::time_point asked = Clock::now();
     std::array<char, 16 * 1024> buffer{};
+    // The operations asked for on this connection whose answers are yet to pass, and the bytes of those answers.
+    std::deque<std::string> operations;
+    std::string answers;
     while (!Stopping()) {
         std::array<pollfd, 2> ends{pollfd{.fd = client.Number(), .events = POLLIN},
                                    pollfd{.fd = server.Number(), .events = POLLIN}};
@@ -82,6 +145,7 @@ void Relay::Carry(online::Descriptor client, int port) {
         if (ends[0].revents != 0) {
             const ssize_t size = ::recv(client.Number(), buffer.data(), buffer.size(), 0);
             if (size <= 0 || _mode == Mode::Down) return;
+            std::string operation = Note({buffer.data(), static_cast<std::size_t>(size)});
             if (_mode == Mode::Answers) {
                 const std::string page = "<html><body>Not here.</body></html>";
                 const std::string answer = fmt::format(
@@ -96,6 +160,7 @@ void Relay::Carry(online::Descriptor client, int port) {
                 while (!Stopping() && Clock::now() < due)
                     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
             }
+            if (!operation.empty()) operations.push_back(std::move(operation));
             if (!SendAll(server.Number(), buffer.data(), size)) return;
             asked = Clock::now();
         }
@@ -106,7 +171,9 @@ void Relay::Carry(online::Descriptor client, int port) {
                 while (!Stopping() && Clock::now() < asked + kSlowAnswer)
                     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
             }
-            if (!SendAll(client.Number(), buffer.data(), size)) return;
+            answers.append(buffer.data(), static_cast<std::size_t>(size));
+            const std::string passed = Pass(answers, operations);
+            if (!SendAll(client.Number(), passed.data(), static_cast<ssize_t>(passed.size()))) return;
         }
     }
 }
