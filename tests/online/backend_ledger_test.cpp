@@ -169,6 +169,30 @@ TEST_F(Ledger, GivesAPurchaseHeldUpOnlyOnceTheDiskHoldsTheHold) {
     EXPECT_EQ(BackendLedger::Inventory().voidPurchase, 3);
 }
 
+TEST_F(Ledger, NumbersAPurchaseAfterTheLastThatTheBackendGaveUpAndNoFurtherThanANumberLeavesRoomFor) {
+    const struct {
+        const char* body;
+        BackendLedger::PurchaseOutcome outcome;
+        int next;
+    } cases[] = {
+        {R"({"error":"the purchase was given up","code":"purchase-void","purchase":5})",
+         BackendLedger::PurchaseOutcome::NumberedAgain, 6},
+        // Something between the game and the backend that names a number with none after it.
+        {R"({"error":"the purchase was given up","code":"purchase-void","purchase":2147483647})",
+         BackendLedger::PurchaseOutcome::Refused, 4},
+        {R"({"error":"the purchase was given up","code":"purchase-void"})", BackendLedger::PurchaseOutcome::Refused, 4},
+    };
+    for (const auto& [body, outcome, next] : cases) {
+        Dues().Purchases = 2;
+        const online::PurchaseItem purchase = BackendLedger::Purchase("statue", 250);
+        ASSERT_EQ(purchase.purchase, 3);
+        const online::Failure failure = online::Failure::Of({online::Status::Conflict, body}, "purchase-item");
+        EXPECT_EQ(BackendLedger::PurchaseFailed(purchase, failure), outcome) << body;
+        EXPECT_EQ(BackendLedger::Purchase("statue", 250).purchase, next) << body;
+        EXPECT_EQ(TheProfile().Gem(), 100) << "nothing is held for a refusal: " << body;
+    }
+}
+
 TEST_F(Ledger, TellsTheBackendsOwnBalanceRefusalFromEveryOtherFailure) {
     const struct {
         online::Status status;

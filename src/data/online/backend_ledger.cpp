@@ -1,6 +1,7 @@
 #include "data/online/backend_ledger.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/arithmetic.h"
 #include "data/model/access_key.h"
@@ -223,7 +224,9 @@ void Hold(const std::string& itemId, int price, int purchase) {
 }
 
 PurchaseOutcome PurchaseFailed(const online::PurchaseItem& purchase, const online::Failure& failure) {
-    if (failure.code == online::RefusalCode::kPurchaseVoid && failure.purchase && purchase.purchase != 0) {
+    // A number that leaves none after it is not the backend's: its own come one at a time.
+    if (failure.code == online::RefusalCode::kPurchaseVoid && failure.purchase && purchase.purchase != 0 &&
+        *failure.purchase < std::numeric_limits<int>::max()) {
         BackendDues& dues = Dues();
         dues.Purchases = std::max(dues.Purchases, *failure.purchase);
         SaveDues();
