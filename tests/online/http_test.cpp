@@ -299,7 +299,7 @@ TEST(Server, RefusesAFolderThatAnotherServerHas) {
 }
 
 /// Reading the whole store would hold up a start on a large one, so the server checks it beside its work.
-TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTheDamage) {
+TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndRefusesWritesOnceItFindsTheDamageWithoutFloodingItsLog) {
     const TemporaryFolder folder;
     const TemporaryFolder elsewhere;
     const std::filesystem::path errors = elsewhere.Path() / "errors";
@@ -313,17 +313,32 @@ TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTh
     const test::ServerProcess server(folder.Path(), errors);
     const Caller::Route route = Caller::To(server.Url());
     const auto send = [&](const auto& message) {
-        return route({std::string(message.kOperation), ticket, Encode(message)}).status;
+        return route({std::string(message.kOperation), ticket, Encode(message)});
     };
     Status written = Status::Ok;
     for (int tenth = 0; tenth < 600 && written == Status::Ok; ++tenth) {
-        written = send(UpdateUserData{"Grade", "4"});
+        written = send(UpdateUserData{"Grade", "4"}).status;
         if (written == Status::Ok) std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(written, Status::InternalError);
-    EXPECT_EQ(send(UpdateUserData{"Grade", "5"}), Status::InternalError);
-    EXPECT_EQ(send(GetUserData{}), Status::Ok) << "it reads on";
-    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr("damaged"));
+    EXPECT_EQ(written, Status::ServiceUnavailable);
+    const Response refused = send(UpdateUserData{"Grade", "5"});
+    EXPECT_EQ(refused.status, Status::ServiceUnavailable);
+    EXPECT_EQ(Failure::Of(refused, "update-user-data").code, RefusalCode::kStoreDamaged);
+    EXPECT_EQ(send(GetUserData{}).status, Status::Ok) << "it reads on";
+
+    std::vector<std::jthread> strangers;
+    for (int i = 0; i < 4; ++i) {
+        strangers.emplace_back([&, i, own = Caller::To(server.Url())] {
+            for (int login = 0; login < 100; ++login) {
+                const Response answer = own({"login-custom", "", Encode(LoginCustom{fmt::format("{} {}", i, login)})});
+                EXPECT_EQ(answer.status, Status::ServiceUnavailable);
+            }
+        });
+    }
+    strangers.clear();
+    const std::string told(AsText(ReadFile(errors)));
+    EXPECT_THAT(told, AllOf(HasSubstr("damaged"), HasSubstr("--repair --data-dir " + folder.Path().string())));
+    EXPECT_LE(std::ranges::count(told, '\n'), 2) << told;
 }
 
 /// Lets the process map only so much more private memory than it has now.

@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/log.h"
+#include "online/service/damage_watch.h"
 #include "online/service/player.h"
 #include "online/service/refusal.h"
 
@@ -75,6 +76,11 @@ Response Service::Handle(const Request& request) {
         return Response::Failure(refusal.status, refusal.what(), refusal.code, refusal.balance);
     } catch (const DataError& error) {
         return Response::Failure(Status::BadRequest, error.what());
+    } catch (const StoreDamaged&) {
+        // The store has told the operator, and tells how many it refuses.
+        return Response::Failure(Status::ServiceUnavailable,
+                                 "the store is damaged, and takes no writes until it is mended",
+                                 RefusalCode::kStoreDamaged);
     } catch (const std::bad_alloc&) {
         Log::Error("The backend ran out of memory at {}.", request.operation);
         return Response::Failure(Status::InternalError, "the server is out of memory; try again later");

@@ -151,7 +151,12 @@ Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName)
         if (version <= 4) KeepUserNameSkeletons(*this);
         if (version <= 5) RunScript(kChangeTokensAndVoidedPurchases);
     });
-    if (check == Check::Beside) CheckBeside();
+    if (check == Check::Beside) {
+        CheckBeside(
+            fmt::format("Stop the server and run plinth-server --repair --data-dir {}, which sets the damaged "
+                        "store aside and makes a new one of every row that can be read.",
+                        folder.string()));
+    }
 }
 
 std::optional<fs::path> Store::SetAsideIfDamaged(const fs::path& folder, const std::exception& failure) {
