@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileName = "backend.sqlite";
 constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
 
-constexpr int kLayoutVersion = 6;
+constexpr int kLayoutVersion = 7;
 
 constexpr Sql kChanges = R"(
     CREATE TABLE changes (
@@ -130,8 +130,7 @@ void KeepUserNameSkeletons(Store& store) {
     for (const auto& [player, name] : names) {
         store.Run("UPDATE credentials SET skeleton = ? WHERE player = ?", UserNameSkeleton(name), player);
     }
-    store.RunScript(
-        "CREATE INDEX IF NOT EXISTS credentials_by_skeleton ON credentials (skeleton); PRAGMA user_version = 5");
+    store.RunScript("CREATE INDEX IF NOT EXISTS credentials_by_skeleton ON credentials (skeleton)");
 }
 
 }  // namespace
@@ -148,8 +147,14 @@ Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName)
         if (version <= 1) RunScript(kChanges);
         if (version <= 2) RunScript(kDevices);
         if (version <= 3) KeepUserNamesAsKeys(*this);
-        if (version <= 4) KeepUserNameSkeletons(*this);
+        if (version <= 4) {
+            KeepUserNameSkeletons(*this);
+            RunScript("PRAGMA user_version = 5");
+        }
         if (version <= 5) RunScript(kChangeTokensAndVoidedPurchases);
+        // Skeletons once kept runs of blanks and combining marks.
+        if (version == 5 || version == 6) KeepUserNameSkeletons(*this);
+        if (version <= 6) RunScript("PRAGMA user_version = 7");
     });
     if (check == Check::Beside) {
         CheckBeside(
