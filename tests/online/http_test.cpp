@@ -6,8 +6,10 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include "base/files.h"
@@ -339,6 +341,83 @@ TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndRefusesWritesOnceItFindsTheDam
     const std::string told(AsText(ReadFile(errors)));
     EXPECT_THAT(told, AllOf(HasSubstr("damaged"), HasSubstr("--repair --data-dir " + folder.Path().string())));
     EXPECT_LE(std::ranges::count(told, '\n'), 2) << told;
+}
+
+/// Runs the server with `arguments` until it ends, and returns its status and all that it printed.
+std::pair<int, std::string> RunServer(const std::string& arguments, const std::filesystem::path& output) {
+    const std::string command =
+        fmt::format("'{}' {} >'{}' 2>&1", (ProgramDirectory() / "plinth-server").string(), arguments, output.string());
+    const int status = std::system(command.c_str());
+    return {status, std::string(AsText(ReadFile(output)))};
+}
+
+TEST(Server, MakesANewStoreOfAllThatCanBeReadFromADamagedOneWhenAskedToRepairIt) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    constexpr int kPlayers = 40;
+    // Each run makes as many new accounts as one address may.
+    for (int player = 0; player < kPlayers; player += 20) {
+        const test::ServerProcess server(folder.Path());
+        for (int made = player; made < player + 20; ++made) {
+            const Caller caller(Caller::To(server.Url()), fmt::format("player {}", made));
+            caller.Call(AddCurrency{{"GM", made}});
+            caller.Call(UpdateUserData{"Grade", "4"});
+        }
+    }
+    // The index that logins look players up by, and the only page of a table.
+    test::Damage(folder.Path(), "sqlite_autoindex_players_2");
+    test::Damage(folder.Path(), "user_data");
+
+    const auto [status, told] =
+        RunServer("--repair --data-dir '" + folder.Path().string() + "'", elsewhere.Path() / "out");
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_THAT(told,
+                AllOf(HasSubstr("backend.sqlite.damaged-1"), HasSubstr(fmt::format("players: {} rows kept", kPlayers)),
+                      HasSubstr("user_data: 0 rows kept; some could not be read"), HasSubstr("are lost")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "backend.sqlite.damaged-1"));
+
+    const test::ServerProcess server(folder.Path());
+    for (int player = 0; player < kPlayers; ++player) {
+        EXPECT_EQ(Caller(Caller::To(server.Url()), fmt::format("player {}", player)).Gems(), 100 + player) << player;
+    }
+    EXPECT_EQ(Caller(Caller::To(server.Url()), "newcomer").Gems(), 100);
+}
+
+TEST(Server, NamesTheFileOrAddressThatKeepsItFromStartingAndWhatToDo) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    const std::string start = "--listen 127.0.0.1:0 --data-dir '" + folder.Path().string() + "'";
+
+    WriteFile(folder.Path() / "backend.sqlite", AsBytes(std::string(8192, 'x')));
+    EXPECT_THAT(RunServer(start, errors).second, AllOf(HasSubstr(file), HasSubstr("Put back a copy")));
+    std::filesystem::remove(file);
+
+    {
+        const Descriptor lock(::open((folder.Path() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(::flock(lock.Number(), LOCK_EX), 0);
+        EXPECT_THAT(RunServer(start, errors).second,
+                    AllOf(HasSubstr((folder.Path() / "lock").string()), HasSubstr("another program")));
+    }
+    { const test::ServerProcess made(folder.Path()); }
+    {
+        // The shell holds the store as its own until its input ends.
+        std::FILE* shell = ::popen(fmt::format("sqlite3 '{}' >/dev/null", file).c_str(), "w");
+        ASSERT_NE(shell, nullptr);
+        const std::filesystem::path held = elsewhere.Path() / "held";
+        fmt::print(shell, "PRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\n.system touch '{}'\n", held.string());
+        std::fflush(shell);
+        while (!std::filesystem::exists(held)) std::this_thread::yield();
+        EXPECT_THAT(RunServer(start, errors).second, AllOf(HasSubstr(file), HasSubstr("held by another program")));
+        ::pclose(shell);
+    }
+
+    const test::ServerProcess first(folder.Path());
+    const std::string taken = first.Url().substr(first.Url().rfind('/') + 1);
+    const TemporaryFolder other;
+    EXPECT_THAT(RunServer("--listen " + taken + " --data-dir '" + other.Path().string() + "'", errors).second,
+                AllOf(HasSubstr("Cannot listen on " + taken), HasSubstr("in use"), HasSubstr("--listen")));
 }
 
 /// Lets the process map only so much more private memory than it has now.

@@ -1,7 +1,9 @@
 #include "online/http/http_server.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fmt/core.h>
 
@@ -54,6 +56,16 @@ std::string TicketOf(const httplib::Request& request) {
     constexpr std::string_view kScheme = "bearer ";
     const std::string header = request.get_header_value("Authorization");
     return ToLower(header).starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
+}
+
+/// Why the server cannot listen on `address`, and what the operator can do, from the error of binding to it.
+std::string CannotListen(const Address& address, int error) {
+    const char* remedy = error == EADDRINUSE      ? "Stop the program that listens there, or give another --listen."
+                         : error == EACCES        ? "Give a port above 1023, or run the server with the right to bind."
+                         : error == EADDRNOTAVAIL ? "Give an address that this machine has."
+                                                  : "Give another --listen.";
+    const std::string reason = error != 0 ? std::strerror(error) : "the address cannot be used";
+    return fmt::format("Cannot listen on {}: {}. {}", address.ToString(), reason, remedy);
 }
 
 /// Gives the library's own refusals the body that every error has.
@@ -113,6 +125,7 @@ private:
         });
 
         _address = address;
+        errno = 0;
         if (address.port == 0) {
             _address.port = bind_to_any_port(address.host);
         } else {
@@ -120,7 +133,7 @@ private:
         }
         _socket = Descriptor(svr_sock_);
         if (!_socket.IsOpen() || ::listen(_socket.Number(), SOMAXCONN) != 0) {
-            throw std::runtime_error(fmt::format("Cannot listen on {}.", address.ToString()));
+            throw std::runtime_error(CannotListen(address, errno));
         }
     }
 

@@ -1,0 +1,149 @@
+#include "online/service/store_repair.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "online/service/store.h"
+
+namespace plinth::online {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(SQLite::Database& database, const std::string& sql) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database.getHandle(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        throw std::runtime_error(fmt::format("Cannot read the store: {}", sqlite3_errmsg(database.getHandle())));
+    }
+    return {prepared, sqlite3_finalize};
+}
+
+/// An identifier of our own layout, quoted.
+std::string Quoted(const std::string& name) { return '"' + name + '"'; }
+
+std::vector<std::string> Texts(SQLite::Database& database, const char* sql, const std::string& parameter = {}) {
+    SQLite::Statement query(database, sql);
+    if (!parameter.empty()) query.bind(1, parameter);
+    std::vector<std::string> texts;
+    while (query.executeStep()) texts.push_back(query.getColumn(0).getString());
+    return texts;
+}
+
+/// How a table's rows are read in order, and found again past a stretch that cannot be read: by the rowid, or by the
+/// first column of the primary key of a table without one. Every such column of the layout is a number.
+std::string OrderOf(SQLite::Database& layout, const std::string& table) {
+    const bool withoutRowid =
+        !Texts(layout, "SELECT 1 FROM sqlite_master WHERE name = ? AND sql LIKE '%WITHOUT ROWID%'", table).empty();
+    if (!withoutRowid) return "rowid";
+    return Quoted(Texts(layout, "SELECT name FROM pragma_table_info(?) WHERE pk = 1", table).at(0));
+}
+
+/// Copies the rows of `table` that can be read from `from` into `to`, in the columns that both have.
+Repair::Table Copy(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
+    Repair::Table copied{table};
+    std::vector<std::string> columns;
+    const std::vector<std::string> had = Texts(from, "SELECT name FROM pragma_table_info(?)", table);
+    for (const std::string& column : Texts(to, "SELECT name FROM pragma_table_info(?)", table)) {
+        if (std::ranges::find(had, column) != had.end()) columns.push_back(Quoted(column));
+    }
+    if (columns.empty()) return copied;
+
+    std::string list;
+    std::string places;
+    for (const std::string& column : columns) {
+        list += (list.empty() ? "" : ", ") + column;
+        places += places.empty() ? "?" : ", ?";
+    }
+    const std::string order = OrderOf(to, table);
+    const Statement read = Prepare(from, fmt::format("SELECT {0}, {1} FROM {2} NOT INDEXED WHERE {1} > ? ORDER BY {1}",
+                                                     list, order, Quoted(table)));
+    const Statement write =
+        Prepare(to, fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})", Quoted(table), list, places));
+
+    const auto count = static_cast<int>(columns.size());
+    std::int64_t after = std::numeric_limits<std::int64_t>::min();
+    // Past a stretch that cannot be read, the next row is looked for ever further on: each look that lands in the
+    // stretch fails, and one beyond it reads on.
+    std::int64_t skip = 0;
+    while (true) {
+        sqlite3_reset(read.get());
+        sqlite3_bind_int64(read.get(), 1, after + skip);
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(read.get())) == SQLITE_ROW) {
+            for (int column = 0; column < count; ++column) {
+                sqlite3_bind_value(write.get(), column + 1, sqlite3_column_value(read.get(), column));
+            }
+            if (sqlite3_step(write.get()) != SQLITE_DONE) {
+                throw std::runtime_error(fmt::format("Cannot write the new store: {}", sqlite3_errmsg(to.getHandle())));
+            }
+            sqlite3_reset(write.get());
+            copied.kept += sqlite3_changes(to.getHandle());
+            after = sqlite3_column_int64(read.get(), count);
+            skip = 0;
+        }
+        if (result == SQLITE_DONE) return copied;
+        if (result != SQLITE_CORRUPT && result != SQLITE_NOTADB) {
+            throw std::runtime_error(fmt::format("Cannot read {}: {}", table, sqlite3_errmsg(from.getHandle())));
+        }
+        if (!copied.unread) copied.unread = sqlite3_errmsg(from.getHandle());
+        if (after == std::numeric_limits<std::int64_t>::min()) {
+            // Every key of the layout is 0 or more.
+            after = -1;
+        } else if (skip > (std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(after, 0)) / 2) {
+            return copied;
+        } else {
+            skip = skip == 0 ? 1 : 2 * skip;
+        }
+    }
+}
+
+}  // namespace
+
+Repair RepairStore(const fs::path& folder) {
+    const fs::path file = Store::File(folder);
+    if (!fs::exists(file)) throw std::runtime_error(fmt::format("There is no store {} to repair.", file.string()));
+    std::int64_t version = 0;
+    try {
+        SQLite::Database damaged(file.string(), SQLite::OPEN_READONLY);
+        version = damaged.execAndGet("PRAGMA user_version").getInt64();
+    } catch (const SQLite::Exception& failure) {
+        throw std::runtime_error(
+            fmt::format("The store {} cannot be read at all: {}. Put back a copy of it, or move it "
+                        "away to start on an empty store.",
+                        file.string(), failure.what()));
+    }
+    if (version > Store::kLayoutVersion) {
+        throw std::runtime_error(fmt::format("The store {} is from a later version of the server.", file.string()));
+    }
+
+    Repair repair{Store::SetAside(folder)};
+    {
+        // Laid out as the damaged one was, so that the new store is upgraded as that one would have been.
+        Database made(file);
+        made.Transact([&] { Store::LayOut(made, 0, version); });
+    }
+    {
+        SQLite::Database from(repair.aside.string(), SQLite::OPEN_READONLY);
+        SQLite::Database to(file.string(), SQLite::OPEN_READWRITE);
+        to.exec("BEGIN");
+        for (const std::string& table :
+             Texts(to, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            repair.tables.push_back(Copy(from, to, table));
+        }
+        to.exec("COMMIT");
+    }
+    // Upgraded, and read through.
+    const Store repaired(folder);
+    return repair;
+}
+
+}  // namespace plinth::online
