@@ -65,6 +65,26 @@ TEST(HttpServer, CarriesRequestsOneAfterAnotherOnAConnection) {
     EXPECT_THAT(Exchange(server, first + second), AllOf(HasSubstr("[one abc {}]"), HasSubstr("[two  x]")));
 }
 
+TEST(HttpServer, AnswersABodyTooLargeAtOnceAndPassesOverItWhenItComes) {
+    const HttpServer server({kAnyPort}, Echo);
+    const std::size_t length = kMaxRequestBytes + 1;
+    const Descriptor socket =
+        Dial(server, fmt::format("POST /v1/one HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{}}", length));
+    // Well within the time that the server gives a request to arrive in.
+    const timeval patience{3, 0};
+    ::setsockopt(socket.Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string answer;
+    for (char next = 0; !answer.ends_with("\r\n\r\n") && ::read(socket.Number(), &next, 1) == 1;) answer += next;
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 413"));
+
+    const std::string rest = std::string(length - 2, ' ') + PostOf("/v1/two", "", "x");
+    ::send(socket.Number(), rest.data(), rest.size(), MSG_NOSIGNAL);
+    ::shutdown(socket.Number(), SHUT_WR);
+    answer.clear();
+    for (char next = 0; ::read(socket.Number(), &next, 1) == 1;) answer += next;
+    EXPECT_THAT(answer, HasSubstr("[two  x]"));
+}
+
 TEST(HttpServer, TellsWhoIsCalling) {
     const HttpServer server({kAnyPort}, [](const Request& request) { return Response{Status::Ok, request.caller}; });
     EXPECT_EQ(MakeHttpTransport(server.Url())->Send({"one", "", "{}", "forged"}).body, "127.0.0.1");

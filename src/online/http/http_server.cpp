@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -50,6 +51,18 @@ bool IsWhole(const httplib::Request& request) {
     }
     const std::string length = request.get_header_value("Content-Length");
     return !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The Content-Length of a whole request, up to what a size can hold.
+std::size_t BodyLength(const httplib::Request& request) {
+    std::size_t length = 0;
+    for (const char digit : request.get_header_value("Content-Length")) {
+        const auto value = static_cast<std::size_t>(digit - '0');
+        if (length > (std::numeric_limits<std::size_t>::max() - value) / 10)
+            return std::numeric_limits<std::size_t>::max();
+        length = 10 * length + value;
+    }
+    return length;
 }
 
 std::string TicketOf(const httplib::Request& request) {
@@ -157,13 +170,21 @@ private:
             const auto setUp = [&](httplib::Request& request) {
                 DropUnusedFeatures(request);
                 whole = IsWhole(request) && connection.HeadIsPlain();
-                if (whole) return;
+                if (whole) {
+                    // Refused at once, rather than once a body that may never come whole has been passed over.
+                    if (const std::size_t length = BodyLength(request); length > kMaxRequestBytes) {
+                        connection.HoldBody(length);
+                    }
+                    return;
+                }
                 request.headers.erase("Connection");
                 request.set_header("Connection", "close");
                 // Routed nowhere, so that the library reads no body in some way of its own, and answers 400.
                 if (request.method == "POST") request.method = "-";
             };
             if (!process_request(connection, left == 1, callerIsDone, setUp) || !connection.Flush()) return;
+            // What has not come of a body too large is waited for, the caller having had its answer.
+            if (!connection.SkipHeldBody()) break;
             // What is left of it is passed over, and never read as a request.
             if (!whole) break;
         }
