@@ -11,16 +11,17 @@ namespace {
 
 /// Calls that change nothing, and so are answered beside the writes rather than after them.
 template <class Message>
-concept Reading = std::same_as<Message, GetProfile> || std::same_as<Message, GetUserData> ||
-    std::same_as<Message, GetInventory> || std::same_as<Message, GetStatistics> ||
+concept Reading =
+    std::same_as<Message, GetProfile> || std::same_as<Message, GetUserData> || std::same_as<Message, GetStatistics> ||
     std::same_as<Message, GetLeaderboard> || std::same_as<Message, GetLeaderboardAround>;
 
-/// But for this one, which may give up a purchase first.
-bool Writes(const GetInventory& request) { return request.voidPurchase != 0; }
+/// Whether the call changes nothing. An inventory does, when it gives up a purchase first; every other call not
+/// listed above is a write.
+bool OnlyReads(const GetInventory& request) { return request.voidPurchase == 0; }
 
 template <class Message>
-bool Writes(const Message& /*request*/) {
-    return false;
+bool OnlyReads(const Message& /*request*/) {
+    return Reading<Message>;
 }
 
 }  // namespace
@@ -42,12 +43,8 @@ std::string Service::Serve(const Request& request) {
         const auto serve = [&] {
             reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message);
         };
-        if constexpr (Reading<Message>) {
-            if (Writes(message)) {
-                _store.Transact(serve);
-            } else {
-                _store.Read(serve);
-            }
+        if (OnlyReads(message)) {
+            _store.Read(serve);
         } else {
             _store.Transact(serve);
         }
