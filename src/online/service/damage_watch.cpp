@@ -1,5 +1,6 @@
 #include "online/service/damage_watch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
@@ -30,7 +31,10 @@ void DamageWatch::Found(const std::string& damage) {
         _lastReport = _now();
     }
     _damaged = true;
-    Log::Error("The store {} is damaged, and takes no more writes: {}. {}", _store, damage, _remedy);
+    // On one line, as SQLite's account of the damage may take several.
+    std::string told = damage;
+    std::ranges::replace(told, '\n', ' ');
+    Log::Error("The store {} is damaged, and takes no more writes: {}. {}", _store, told, _remedy);
 }
 
 void DamageWatch::RefuseWriteIfDamaged() {
