@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
@@ -106,6 +107,11 @@ Repair::Table Copy(SQLite::Database& from, SQLite::Database& to, const std::stri
     }
 }
 
+/// Removes a store's file and its side files.
+void RemoveStore(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+}
+
 }  // namespace
 
 Repair RepairStore(const fs::path& folder) {
@@ -125,21 +131,28 @@ Repair RepairStore(const fs::path& folder) {
         throw std::runtime_error(fmt::format("The store {} is from a later version of the server.", file.string()));
     }
 
-    Repair repair{Store::SetAside(folder)};
+    // Made beside the damaged store, which stays in place until the new one is whole.
+    const fs::path made = file.string() + ".repairing";
+    RemoveStore(made);
     {
         // Laid out as the damaged one was, so that the new store is upgraded as that one would have been.
-        Database made(file);
-        made.Transact([&] { Store::LayOut(made, 0, version); });
+        Database laidOut(made);
+        laidOut.Transact([&] { Store::LayOut(laidOut, 0, version); });
     }
+    std::vector<Repair::Table> tables;
     {
-        SQLite::Database from(repair.aside.string(), SQLite::OPEN_READONLY);
-        SQLite::Database to(file.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database from(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Database to(made.string(), SQLite::OPEN_READWRITE);
         to.exec("BEGIN");
         for (const std::string& table :
              Texts(to, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            repair.tables.push_back(Copy(from, to, table));
+            tables.push_back(Copy(from, to, table));
         }
         to.exec("COMMIT");
+    }
+    Repair repair{Store::SetAside(folder), std::move(tables)};
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(made.string() + suffix)) fs::rename(made.string() + suffix, file.string() + suffix);
     }
     // Upgraded, and read through.
     const Store repaired(folder);
