@@ -48,15 +48,61 @@ std::string OrderOf(SQLite::Database& layout, const std::string& table) {
     return Quoted(Texts(layout, "SELECT name FROM pragma_table_info(?) WHERE pk = 1", table).at(0));
 }
 
-/// Copies the rows of `table` that can be read from `from` into `to`, in the columns that both have.
-Repair::Table Copy(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
+/// Whether a column of the table is its rowid under a name of its own, as an INTEGER PRIMARY KEY is.
+bool NamesItsRowid(SQLite::Database& layout, const std::string& table) {
+    const std::vector<std::string> key =
+        Texts(layout, "SELECT upper(type) FROM pragma_table_info(?) WHERE pk > 0", table);
+    return key.size() == 1 && key.front() == "INTEGER";
+}
+
+/// Throws unless `result`, of a step of a statement on `in`, tells of damage.
+void Damaged(SQLite::Database& in, int result) {
+    if (result != SQLITE_CORRUPT && result != SQLITE_NOTADB) {
+        throw std::runtime_error(fmt::format("Cannot read the store: {}", sqlite3_errmsg(in.getHandle())));
+    }
+}
+
+/// The least key from which `read`, which reads the rows from its key on, can read on past `failed`, a key from which
+/// it cannot, if there is one. A read that begins within a stretch that cannot be read fails, and one that begins past
+/// it reads on; so the end of the stretch is looked for ever further on, and then between the last look that failed
+/// and the first that did not.
+std::optional<std::int64_t> FirstPastDamage(SQLite::Database& in, sqlite3_stmt* read, std::int64_t failed) {
+    const auto reads = [&](std::int64_t key) {
+        sqlite3_reset(read);
+        sqlite3_bind_int64(read, 1, key);
+        const int result = sqlite3_step(read);
+        if (result == SQLITE_ROW || result == SQLITE_DONE) return true;
+        Damaged(in, result);
+        return false;
+    };
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    std::int64_t below = failed;
+    std::int64_t step = 1;
+    while (true) {
+        if (below > kMost - step) return std::nullopt;
+        if (reads(below + step)) break;
+        below += step;
+        step = std::min(2 * step, kMost / 2);
+    }
+    std::int64_t above = below + step;
+    while (above - below > 1) {
+        const std::int64_t middle = below + (above - below) / 2;
+        (reads(middle) ? above : below) = middle;
+    }
+    return above;
+}
+
+/// Copies the rows of `table` that can be read from `in` into `to`, in the columns that both have, each under its key.
+Repair::Table Copy(SQLite::Database& in, SQLite::Database& to, const std::string& table) {
     Repair::Table copied{table};
     std::vector<std::string> columns;
-    const std::vector<std::string> had = Texts(from, "SELECT name FROM pragma_table_info(?)", table);
+    const std::vector<std::string> had = Texts(in, "SELECT name FROM pragma_table_info(?)", table);
     for (const std::string& column : Texts(to, "SELECT name FROM pragma_table_info(?)", table)) {
         if (std::ranges::find(had, column) != had.end()) columns.push_back(Quoted(column));
     }
     if (columns.empty()) return copied;
+    const std::string order = OrderOf(to, table);
+    if (order == "rowid" && !NamesItsRowid(to, table)) columns.insert(columns.begin(), "rowid");
 
     std::string list;
     std::string places;
@@ -64,20 +110,17 @@ Repair::Table Copy(SQLite::Database& from, SQLite::Database& to, const std::stri
         list += (list.empty() ? "" : ", ") + column;
         places += places.empty() ? "?" : ", ?";
     }
-    const std::string order = OrderOf(to, table);
-    const Statement read = Prepare(from, fmt::format("SELECT {0}, {1} FROM {2} NOT INDEXED WHERE {1} > ? ORDER BY {1}",
-                                                     list, order, Quoted(table)));
+    const Statement read = Prepare(in, fmt::format("SELECT {0}, {1} FROM {2} NOT INDEXED WHERE {1} >= ? ORDER BY {1}",
+                                                   list, order, Quoted(table)));
     const Statement write =
         Prepare(to, fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})", Quoted(table), list, places));
 
     const auto count = static_cast<int>(columns.size());
-    std::int64_t after = std::numeric_limits<std::int64_t>::min();
-    // Past a stretch that cannot be read, the next row is looked for ever further on: each look that lands in the
-    // stretch fails, and one beyond it reads on.
-    std::int64_t skip = 0;
+    // Every key of the layout is 0 or more.
+    std::int64_t from = 0;
     while (true) {
         sqlite3_reset(read.get());
-        sqlite3_bind_int64(read.get(), 1, after + skip);
+        sqlite3_bind_int64(read.get(), 1, from);
         int result = SQLITE_OK;
         while ((result = sqlite3_step(read.get())) == SQLITE_ROW) {
             for (int column = 0; column < count; ++column) {
@@ -88,22 +131,16 @@ Repair::Table Copy(SQLite::Database& from, SQLite::Database& to, const std::stri
             }
             sqlite3_reset(write.get());
             copied.kept += sqlite3_changes(to.getHandle());
-            after = sqlite3_column_int64(read.get(), count);
-            skip = 0;
+            const std::int64_t key = sqlite3_column_int64(read.get(), count);
+            if (key == std::numeric_limits<std::int64_t>::max()) return copied;
+            from = key + 1;
         }
         if (result == SQLITE_DONE) return copied;
-        if (result != SQLITE_CORRUPT && result != SQLITE_NOTADB) {
-            throw std::runtime_error(fmt::format("Cannot read {}: {}", table, sqlite3_errmsg(from.getHandle())));
-        }
-        if (!copied.unread) copied.unread = sqlite3_errmsg(from.getHandle());
-        if (after == std::numeric_limits<std::int64_t>::min()) {
-            // Every key of the layout is 0 or more.
-            after = -1;
-        } else if (skip > (std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(after, 0)) / 2) {
-            return copied;
-        } else {
-            skip = skip == 0 ? 1 : 2 * skip;
-        }
+        Damaged(in, result);
+        if (!copied.unread) copied.unread = sqlite3_errmsg(in.getHandle());
+        const std::optional<std::int64_t> past = FirstPastDamage(in, read.get(), from);
+        if (!past) return copied;
+        from = *past;
     }
 }
 
