@@ -202,7 +202,8 @@ std::string Store::Explain(const fs::path& folder, const std::exception& failure
             "program, then start the server again.",
             file, failure.what());
     }
-    return fmt::format("The store {} cannot be used: {}.", file, failure.what());
+    const std::string_view reason = failure.what();
+    return fmt::format("The store {} cannot be used: {}{}", file, reason, reason.ends_with('.') ? "" : ".");
 }
 
 fs::path Store::SetAside(const fs::path& folder) {
