@@ -61,6 +61,8 @@ TEST_F(Watch, TellsTheDamageOnceWithWhatToDoAndTheWritesRefusedAtMostOnceAMinute
     EXPECT_THAT(log.errors,
                 ElementsAre(AllOf(HasSubstr("the-store"), HasSubstr("page 7 is wrong"), HasSubstr("Run the mender."))));
 
+    // As a write that ran into it while the check was under way.
+    watch.Found("page 7 is wrong");
     EXPECT_EQ(Admitted(10000), 0);
     now += 59s;
     EXPECT_EQ(Admitted(10000), 0);

@@ -14,6 +14,7 @@ DamageWatch::~DamageWatch() = default;
 
 void DamageWatch::Start(Check check, std::string remedy) {
     _remedy = std::move(remedy);
+    _watching = true;
     _underWay = true;
     _checking = std::jthread([this, check = std::move(check)](const std::stop_token& stop) {
         try {
@@ -28,9 +29,10 @@ void DamageWatch::Start(Check check, std::string remedy) {
 void DamageWatch::Found(const std::string& damage) {
     {
         const std::scoped_lock lock(_reportMutex);
+        if (_damaged) return;
         _lastReport = _now();
+        _damaged = true;
     }
-    _damaged = true;
     // On one line, as SQLite's account of the damage may take several.
     std::string told = damage;
     std::ranges::replace(told, '\n', ' ');

@@ -41,16 +41,19 @@ public:
     bool UnderWay() const { return _underWay; }
     bool Damaged() const { return _damaged; }
 
+    /// Whether Start was called: only then is damage told and writes refused.
+    bool Watching() const { return _watching; }
     /// Throws StoreDamaged once damage has been found, and counts the write refused.
     void RefuseWriteIfDamaged();
-
-private:
+    /// Damage found by the check, or by a write that ran into it while the check was under way. Told the first time.
     void Found(const std::string& damage);
 
+private:
     std::string _store;
     std::string _remedy;
     std::function<Clock::time_point()> _now;
 
+    std::atomic<bool> _watching = false;
     std::atomic<bool> _underWay = false;
     std::atomic<bool> _damaged = false;
 

@@ -43,6 +43,10 @@ int NoteLogPages(void* pages, sqlite3* /*database*/, const char* /*name*/, int c
     return SQLITE_OK;
 }
 
+bool IsDamage(const SQLite::Exception& failure) {
+    return failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB;
+}
+
 }  // namespace
 
 /// An open connection, with the statements that have been prepared on it.
@@ -134,8 +138,15 @@ void Database::Transact(const std::function<void()>& work) {
     }
     turn.unlock();
 
-    committed.get();
-    if (failure) std::rethrow_exception(failure);
+    try {
+        committed.get();
+        if (failure) std::rethrow_exception(failure);
+    } catch (const SQLite::Exception& error) {
+        // A write that ran into damage before the check beside the work found it is refused as those after it are.
+        if (!_watch.Watching() || !IsDamage(error)) throw;
+        _watch.Found(error.what());
+        throw StoreDamaged(error.what());
+    }
 }
 
 std::exception_ptr Database::Attempt(const std::function<void()>& work) {
@@ -228,9 +239,7 @@ void Database::CheckBeside(std::string remedy) {
                 Run("COMMIT");
                 return damage;
             } catch (const SQLite::Exception& failure) {
-                if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB) {
-                    return failure.what();
-                }
+                if (IsDamage(failure)) return failure.what();
                 throw;
             }
         },
