@@ -17,6 +17,8 @@ inline constexpr std::string_view kWrongPrice = "wrong-price";
 inline constexpr std::string_view kOwned = "owned";
 /// The saved game gave the purchase up, and settled it as not made. The body gives the last purchase given up.
 inline constexpr std::string_view kPurchaseVoid = "purchase-void";
+/// The store is damaged and takes no writes until it is mended: nothing was made.
+inline constexpr std::string_view kStoreDamaged = "store-damaged";
 }  // namespace RefusalCode
 
 struct Done {

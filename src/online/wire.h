@@ -26,6 +26,7 @@ enum class Status {
     TooManyRequests = 429,
     InternalError = 500,
     NotSupported = 501,
+    ServiceUnavailable = 503,
 };
 
 struct Request {

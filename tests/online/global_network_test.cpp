@@ -101,12 +101,13 @@ class FaultyTransport final : public online::Transport {
 public:
     struct Switch {
         void Set(Fault fault, std::set<std::string> operations = {}, online::Status answer = online::Status::NoAnswer,
-                 std::string reason = "not here") {
+                 std::string reason = "not here", std::string code = {}) {
             const std::scoped_lock lock(mutex);
             current = fault;
             only = std::move(operations);
             between = answer;
             betweenSays = std::move(reason);
+            betweenCode = std::move(code);
         }
         Fault For(const std::string& operation) {
             const std::scoped_lock lock(mutex);
@@ -118,6 +119,8 @@ public:
         std::set<std::string> only;
         online::Status between = online::Status::NoAnswer;
         std::string betweenSays;
+        /// What the answer between names its refusal, as the backend would.
+        std::string betweenCode;
         bool lateComesFirst = false;
         /// The answers are as a server of before gave them, without the members that it did not know.
         bool asBefore = false;
@@ -131,7 +134,7 @@ public:
         if (fault == Fault::Down) return online::Response::Failure(online::Status::NoAnswer, "unreachable");
         if (fault == Fault::Between) {
             const std::scoped_lock lock(_faults.mutex);
-            return online::Response::Failure(_faults.between, _faults.betweenSays);
+            return online::Response::Failure(_faults.between, _faults.betweenSays, _faults.betweenCode);
         }
         if (fault == Fault::Late) {
             _late = request;
@@ -632,18 +635,25 @@ TEST_P(EitherBackend, OnlyTheBackendsOwnRefusalLetsGemsGo) {
         const char* what;
         online::Status between;
         const char* says;
+        std::string_view code;
         int gems;
         int kept;
     } cases[] = {
-        {"a proxy answers 404", online::Status::NotFound, "not here", 500, 600},
-        {"a proxy answers 413", online::Status::TooLarge, "too large", 500, 600},
-        {"the backend's balance is too low", online::Status::NoAnswer, "", -500, 100},
-        {"a backend of before refuses for the balance", online::Status::Conflict, "the balance is too low", -500, 100},
+        {"a proxy answers 404", online::Status::NotFound, "not here", "", 500, 600},
+        {"a proxy answers 413", online::Status::TooLarge, "too large", "", 500, 600},
+        {"the backend's store is damaged", online::Status::ServiceUnavailable, "the store is damaged",
+         online::RefusalCode::kStoreDamaged, -50, 50},
+        {"the backend's balance is too low", online::Status::NoAnswer, "", "", -500, 100},
+        {"a backend of before refuses for the balance", online::Status::Conflict, "the balance is too low", "", -500,
+         100},
     };
-    for (const auto& [what, between, says, gems, kept] : cases) {
+    for (const auto& [what, between, says, code, gems, kept] : cases) {
         Start(what);
-        if (between != online::Status::NoAnswer) faults.Set(Fault::Between, {"apply-change"}, between, says);
-        const bool refused = gems < 0;
+        if (between != online::Status::NoAnswer) {
+            faults.Set(Fault::Between, {"apply-change"}, between, says, std::string(code));
+        }
+        // Let go, its gems never to be made.
+        const bool refused = kept != 100 + gems;
         TheProfile().SetGem(TheProfile().Gem() + gems);
         BackendLedger::Owe(gems, 12);
         GameData::Instance().LeaderboardScore += 12;

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include "base/files.h"
@@ -61,6 +63,26 @@ TEST(HttpServer, CarriesRequestsOneAfterAnotherOnAConnection) {
     const std::string first = PostOf("/v1/one", "Authorization: Bearer abc\r\n", "{}");
     const std::string second = PostOf("/v1/two", "Content-Type: multipart/form-data\r\nRange: bytes=90-\r\n", "x");
     EXPECT_THAT(Exchange(server, first + second), AllOf(HasSubstr("[one abc {}]"), HasSubstr("[two  x]")));
+}
+
+TEST(HttpServer, AnswersABodyTooLargeAtOnceAndPassesOverItWhenItComes) {
+    const HttpServer server({kAnyPort}, Echo);
+    const std::size_t length = kMaxRequestBytes + 1;
+    const Descriptor socket =
+        Dial(server, fmt::format("POST /v1/one HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{}}", length));
+    // Well within the time that the server gives a request to arrive in.
+    const timeval patience{3, 0};
+    ::setsockopt(socket.Number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string answer;
+    for (char next = 0; !answer.ends_with("\r\n\r\n") && ::read(socket.Number(), &next, 1) == 1;) answer += next;
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 413"));
+
+    const std::string rest = std::string(length - 2, ' ') + PostOf("/v1/two", "", "x");
+    ::send(socket.Number(), rest.data(), rest.size(), MSG_NOSIGNAL);
+    ::shutdown(socket.Number(), SHUT_WR);
+    answer.clear();
+    for (char next = 0; ::read(socket.Number(), &next, 1) == 1;) answer += next;
+    EXPECT_THAT(answer, HasSubstr("[two  x]"));
 }
 
 TEST(HttpServer, TellsWhoIsCalling) {
@@ -299,7 +321,7 @@ TEST(Server, RefusesAFolderThatAnotherServerHas) {
 }
 
 /// Reading the whole store would hold up a start on a large one, so the server checks it beside its work.
-TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTheDamage) {
+TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndRefusesWritesOnceItFindsTheDamageWithoutFloodingItsLog) {
     const TemporaryFolder folder;
     const TemporaryFolder elsewhere;
     const std::filesystem::path errors = elsewhere.Path() / "errors";
@@ -313,17 +335,109 @@ TEST(Server, StartsOnAStoreDamagedPastItsHeaderAndTakesNoMoreWritesOnceItFindsTh
     const test::ServerProcess server(folder.Path(), errors);
     const Caller::Route route = Caller::To(server.Url());
     const auto send = [&](const auto& message) {
-        return route({std::string(message.kOperation), ticket, Encode(message)}).status;
+        return route({std::string(message.kOperation), ticket, Encode(message)});
     };
     Status written = Status::Ok;
     for (int tenth = 0; tenth < 600 && written == Status::Ok; ++tenth) {
-        written = send(UpdateUserData{"Grade", "4"});
+        written = send(UpdateUserData{"Grade", "4"}).status;
         if (written == Status::Ok) std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(written, Status::InternalError);
-    EXPECT_EQ(send(UpdateUserData{"Grade", "5"}), Status::InternalError);
-    EXPECT_EQ(send(GetUserData{}), Status::Ok) << "it reads on";
-    EXPECT_THAT(AsText(ReadFile(errors)), HasSubstr("damaged"));
+    EXPECT_EQ(written, Status::ServiceUnavailable);
+    const Response refused = send(UpdateUserData{"Grade", "5"});
+    EXPECT_EQ(refused.status, Status::ServiceUnavailable);
+    EXPECT_EQ(Failure::Of(refused, "update-user-data").code, RefusalCode::kStoreDamaged);
+    EXPECT_EQ(send(GetUserData{}).status, Status::Ok) << "it reads on";
+
+    std::vector<std::jthread> strangers;
+    for (int i = 0; i < 4; ++i) {
+        strangers.emplace_back([&, i, own = Caller::To(server.Url())] {
+            for (int login = 0; login < 100; ++login) {
+                const Response answer = own({"login-custom", "", Encode(LoginCustom{fmt::format("{} {}", i, login)})});
+                EXPECT_EQ(answer.status, Status::ServiceUnavailable);
+            }
+        });
+    }
+    strangers.clear();
+    const std::string told(AsText(ReadFile(errors)));
+    EXPECT_THAT(told, AllOf(HasSubstr("damaged"), HasSubstr("--repair --data-dir " + folder.Path().string())));
+    EXPECT_LE(std::ranges::count(told, '\n'), 2) << told;
+}
+
+/// Runs the server with `arguments` until it ends, and returns its status and all that it printed.
+std::pair<int, std::string> RunServer(const std::string& arguments, const std::filesystem::path& output) {
+    const std::string command =
+        fmt::format("'{}' {} >'{}' 2>&1", (ProgramDirectory() / "plinth-server").string(), arguments, output.string());
+    const int status = std::system(command.c_str());
+    return {status, std::string(AsText(ReadFile(output)))};
+}
+
+TEST(Server, MakesANewStoreOfAllThatCanBeReadFromADamagedOneWhenAskedToRepairIt) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    constexpr int kPlayers = 40;
+    // Each run makes as many new accounts as one address may.
+    for (int player = 0; player < kPlayers; player += 20) {
+        const test::ServerProcess server(folder.Path());
+        for (int made = player; made < player + 20; ++made) {
+            const Caller caller(Caller::To(server.Url()), fmt::format("player {}", made));
+            caller.Call(AddCurrency{{"GM", made}});
+            caller.Call(UpdateUserData{"Grade", "4"});
+        }
+    }
+    // The index that logins look players up by, and the only page of a table.
+    test::Damage(folder.Path(), "sqlite_autoindex_players_2");
+    test::Damage(folder.Path(), "user_data");
+
+    const auto [status, told] =
+        RunServer("--repair --data-dir '" + folder.Path().string() + "'", elsewhere.Path() / "out");
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_THAT(told,
+                AllOf(HasSubstr("backend.sqlite.damaged-1"), HasSubstr(fmt::format("players: {} rows kept", kPlayers)),
+                      HasSubstr("user_data: 0 rows kept; some could not be read"), HasSubstr("are lost")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "backend.sqlite.damaged-1"));
+
+    const test::ServerProcess server(folder.Path());
+    for (int player = 0; player < kPlayers; ++player) {
+        EXPECT_EQ(Caller(Caller::To(server.Url()), fmt::format("player {}", player)).Gems(), 100 + player) << player;
+    }
+    EXPECT_EQ(Caller(Caller::To(server.Url()), "newcomer").Gems(), 100);
+}
+
+TEST(Server, NamesTheFileOrAddressThatKeepsItFromStartingAndWhatToDo) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path errors = elsewhere.Path() / "errors";
+    const std::string file = (folder.Path() / "backend.sqlite").string();
+    const std::string start = "--listen 127.0.0.1:0 --data-dir '" + folder.Path().string() + "'";
+
+    WriteFile(folder.Path() / "backend.sqlite", AsBytes(std::string(8192, 'x')));
+    EXPECT_THAT(RunServer(start, errors).second, AllOf(HasSubstr(file), HasSubstr("Put back a copy")));
+    std::filesystem::remove(file);
+
+    {
+        const Descriptor lock(::open((folder.Path() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(::flock(lock.Number(), LOCK_EX), 0);
+        EXPECT_THAT(RunServer(start, errors).second,
+                    AllOf(HasSubstr((folder.Path() / "lock").string()), HasSubstr("another program")));
+    }
+    { const test::ServerProcess made(folder.Path()); }
+    {
+        // The shell holds the store as its own until its input ends.
+        std::FILE* shell = ::popen(fmt::format("sqlite3 '{}' >/dev/null", file).c_str(), "w");
+        ASSERT_NE(shell, nullptr);
+        const std::filesystem::path held = elsewhere.Path() / "held";
+        fmt::print(shell, "PRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\n.system touch '{}'\n", held.string());
+        std::fflush(shell);
+        while (!std::filesystem::exists(held)) std::this_thread::yield();
+        EXPECT_THAT(RunServer(start, errors).second, AllOf(HasSubstr(file), HasSubstr("held by another program")));
+        ::pclose(shell);
+    }
+
+    const test::ServerProcess first(folder.Path());
+    const std::string taken = first.Url().substr(first.Url().rfind('/') + 1);
+    const TemporaryFolder other;
+    EXPECT_THAT(RunServer("--listen " + taken + " --data-dir '" + other.Path().string() + "'", errors).second,
+                AllOf(HasSubstr("Cannot listen on " + taken), HasSubstr("in use"), HasSubstr("--listen")));
 }
 
 /// Lets the process map only so much more private memory than it has now.

@@ -435,36 +435,69 @@ TEST_F(Backend, UserNamesIgnoreCaseInEveryScript) {
 }
 
 TEST_F(Backend, UserNamesAreOneWhateverTheirCaseOrCompositionAndShowAllTheyHold) {
-    const std::vector<std::pair<std::string, std::string>> sameNames{
-        {"STRAẞE", "straße"}, {"\u00C9vi", "E\u0301vi"}, {"abcd", "ab\u200Bcd"}, {"ＡＢＣ", "abc"}};
+    // A new name that holds what shows nothing is refused for that, before it is compared.
+    const std::vector<std::tuple<std::string, std::string, Status>> sameNames{
+        {"STRAẞE", "straße", Status::Conflict},
+        {"\u00C9vi", "E\u0301vi", Status::Conflict},
+        {"abcd", "ab\u200Bcd", Status::BadRequest},
+        {"ＡＢＣ", "abc", Status::Conflict}};
     for (int owner = 0; owner < std::ssize(sameNames); ++owner) {
-        const auto& [first, second] = sameNames[owner];
+        const auto& [first, second, added] = sameNames[owner];
         const Caller caller = Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner));
         caller.Call(AddUsernamePassword{first, "open sesame", "o@example.org"});
-        EXPECT_EQ(ann.Try(AddUsernamePassword{second, "whatever", "a@b.c"}), Status::Conflict) << second;
+        EXPECT_EQ(ann.Try(AddUsernamePassword{second, "whatever", "a@b.c"}), added) << second;
         EXPECT_EQ(caller.Call(LoginPassword{second, "open sesame"}).playerId, caller.session.playerId) << second;
     }
-    for (const std::string invisible : {"ab\u200Bcde", "ab\u2060cde", "ab\u00ADcde", "\u3164xyz"}) {
+    for (const std::string invisible : {"ab\u200Bcde", "ab\u2060cde", "ab\u00ADcde", "\u3164xyz", "\u0301\u0301\u0301",
+                                        "\u0300\u0300\u0300", "\uFFFC\uFFFC\uFFFC", "\u2800\u2800\u2800"}) {
         EXPECT_EQ(ann.Try(AddUsernamePassword{invisible, "open sesame", "a@b.c"}), Status::BadRequest) << invisible;
     }
 }
 
 TEST_F(Backend, UserNamesThatLookAlikeAreOneAndNoneBeginsOrEndsWithABlank) {
-    for (int owner = 0; const char* name : {"abcd", "zed", "paypal"}) {
+    for (int owner = 0; const char* name : {"abcd", "zed", "paypal", "lamb", "google", "ab cd", "marie"}) {
         Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner))
             .Call(AddUsernamePassword{name, "open sesame", "o@example.org"});
         ++owner;
     }
     const std::pair<std::string, Status> tries[] = {
-        {"p\u0430ypal", Status::Conflict},  {"PAYPA1", Status::Conflict},      {"z\u0435d", Status::Conflict},
-        {"abcd ", Status::BadRequest},      {" abcd", Status::BadRequest},     {"abcd\u00A0", Status::BadRequest},
-        {"abcd\u3000", Status::BadRequest}, {"zed\u2800", Status::BadRequest}, {"z\u2800ed", Status::BadRequest},
+        {"p\u0430ypal", Status::Conflict},
+        {"PAYPA1", Status::Conflict},
+        {"z\u0435d", Status::Conflict},
+        {"abcd ", Status::BadRequest},
+        {" abcd", Status::BadRequest},
+        {"abcd\u00A0", Status::BadRequest},
+        {"abcd\u3000", Status::BadRequest},
+        {"zed\u2800", Status::BadRequest},
+        {"z\u2800ed", Status::BadRequest},
+        // A capital I looks like an l, but is folded to an i.
+        {"Iamb", Status::Conflict},
+        {"googIe", Status::Conflict},
+        {"paypaI", Status::Conflict},
+        {"ab  cd", Status::Conflict},
+        {"ab \u3000cd", Status::Conflict},
+        {"marie\u0323", Status::Conflict},
+        {"m\u00E0rie", Status::Conflict},
     };
     for (const auto& [name, status] : tries) {
         EXPECT_EQ(ann.Try(AddUsernamePassword{name, "whatever", "a@b.c"}), status) << name;
     }
     EXPECT_EQ(ann.Try(LoginPassword{"p\u0430ypal", "open sesame"}), Status::Unauthorized) << "a look-alike is no key";
-    EXPECT_EQ(ann.Try(AddUsernamePassword{"ab cd", "whatever", "a@b.c"}), Status::Ok) << "a blank within shows";
+    EXPECT_EQ(ann.Try(AddUsernamePassword{"abc d", "whatever", "a@b.c"}), Status::Ok) << "a blank within shows";
+}
+
+TEST_F(Backend, UserNamesKeptBeforeBlanksAndMarksWereLeftOutOfTheirSkeletonsHoldTheirLookAlikes) {
+    const std::vector<std::string> keptAs{"ab  cd", "mari\u1EB9"};
+    const std::vector<Caller> owners =
+        OwnersOfNamesKeptAs(keptAs, "UPDATE credentials SET skeleton = username; PRAGMA user_version = 6");
+    for (int owner = 0; owner < std::ssize(keptAs); ++owner) {
+        EXPECT_EQ(owners[owner].Call(LoginPassword{keptAs[owner], "open sesame"}).playerId,
+                  owners[owner].session.playerId)
+            << keptAs[owner];
+    }
+    for (const std::string lookAlike : {"ab cd", "marie"}) {
+        EXPECT_EQ(ann.Try(AddUsernamePassword{lookAlike, "whatever", "a@b.c"}), Status::Conflict) << lookAlike;
+    }
 }
 
 TEST_F(Backend, UserNamesThatLookAlikeKeptBeforeBothLogInAndHoldTheirLookAlikes) {

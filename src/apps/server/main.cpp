@@ -17,6 +17,7 @@
 #include "online/descriptor.h"
 #include "online/http/http_server.h"
 #include "online/service/service.h"
+#include "online/service/store_repair.h"
 
 namespace plinth {
 namespace {
@@ -32,7 +33,10 @@ online::Descriptor HoldFolder(const std::filesystem::path& folder) {
     if (!lock.IsOpen()) throw failure();
     if (::flock(lock.Number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) throw failure();
-        throw std::runtime_error("Another server is running with the data folder " + folder.string());
+        throw std::runtime_error(fmt::format(
+            "The data folder {} is in use: another program, most likely another server, holds the lock on {}. Stop it, "
+            "or give another --data-dir.",
+            folder.string(), (folder / "lock").string()));
     }
     return lock;
 }
@@ -78,13 +82,36 @@ void ServeUntilStopped(const std::string& dataFolder, online::ServerSettings set
     const sigset_t stopSignals = HoldStopSignals();
 
     // A large store would take seconds to read through before the first call.
-    online::Service service(dataFolder, GameTitle(), std::chrono::system_clock::now, online::Store::Check::Beside);
-    const online::HttpServer server(settings, [&](const online::Request& request) { return service.Handle(request); });
+    const auto open = [&] {
+        try {
+            return std::make_unique<online::Service>(dataFolder, GameTitle(), std::chrono::system_clock::now,
+                                                     online::Store::Check::Beside);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(online::Store::Explain(dataFolder, failure));
+        }
+    };
+    const std::unique_ptr<online::Service> service = open();
+    const online::HttpServer server(settings, [&](const online::Request& request) { return service->Handle(request); });
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
+}
+
+/// With no server on the folder, makes a new store of what can be read from a damaged one, and tells what it kept.
+void Repair(const std::string& dataFolder) {
+    const online::Descriptor folder = HoldFolder(dataFolder);
+    const online::Repair repair = online::RepairStore(dataFolder);
+    fmt::print("Set the damaged store aside as {}, and made a new one of what could be read:\n", repair.aside.string());
+    bool whole = true;
+    for (const online::Repair::Table& table : repair.tables) {
+        fmt::print("  {}: {} rows kept{}\n", table.name, table.kept,
+                   table.unread ? fmt::format("; some could not be read ({})", *table.unread) : "");
+        whole = whole && !table.unread;
+    }
+    std::puts(whole ? "Every row could be read, and every index was built again."
+                    : "The rows that could not be read are lost, unless a copy of the store has them.");
 }
 
 }  // namespace
@@ -101,7 +128,19 @@ int main(int argc, char** argv) try {
     CLI::Option* certificate = program.add_option("--cert", settings.certificateFile, "A PEM certificate, for https");
     program.add_option("--key", settings.keyFile, "Its PEM key")->needs(certificate);
     certificate->needs("--key");
+    bool repair = false;
+    program
+        .add_flag("--repair", repair,
+                  "With the server stopped, set a damaged store aside and make a new one of every row that can be "
+                  "read, then end")
+        ->excludes("--listen")
+        ->excludes(certificate);
     CLI11_PARSE(program, argc, argv);
+
+    if (repair) {
+        plinth::Repair(dataFolder);
+        return EXIT_SUCCESS;
+    }
 
     settings.address = plinth::online::Address::Parse(address);
     plinth::WarnOfPlainHttp(settings);

@@ -1,5 +1,8 @@
 #include "online/http/connection.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <arpa/inet.h>
 #include <poll.h>
 
@@ -84,6 +87,14 @@ void Connection::Finish() {
 
 ssize_t Connection::read(char* data, std::size_t size) {
     if (_allowance == 0) _ended = true;
+    if (_held) {
+        if (_ended || _unread.empty() || *_held == 0) return -1;
+        const std::size_t count = _unread.copy(data, std::min({size, _allowance, *_held}));
+        _unread.remove_prefix(count);
+        _allowance -= count;
+        *_held -= count;
+        return static_cast<ssize_t>(count);
+    }
     // A caller who has been told to continue waits to hear it.
     if (_ended || (_unread.empty() && !((_unsent.empty() || Flush()) && Refill()))) return -1;
 
@@ -92,6 +103,21 @@ ssize_t Connection::read(char* data, std::size_t size) {
     _unread.remove_prefix(count);
     _allowance -= count;
     return static_cast<ssize_t>(count);
+}
+
+bool Connection::SkipHeldBody() {
+    std::size_t left = std::exchange(_held, std::nullopt).value_or(0);
+    while (left > 0) {
+        if (_allowance == 0 || (_unread.empty() && !Refill())) {
+            _ended = true;
+            return false;
+        }
+        const std::size_t count = std::min({left, _allowance, _unread.size()});
+        _unread.remove_prefix(count);
+        _allowance -= count;
+        left -= count;
+    }
+    return true;
 }
 
 void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {

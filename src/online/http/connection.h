@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <httplib.h>
@@ -39,6 +40,11 @@ public:
     bool Flush();
     /// Says goodbye, then reads on for a moment: closing over unread bytes would destroy the last reply on its way.
     void Finish();
+    /// The next `bytes` are a body to be passed over, which the library may read only as far as it has come, so that
+    /// its refusal is answered at once. SkipHeldBody passes over the rest.
+    void HoldBody(std::size_t bytes) { _held = bytes; }
+    /// Waits for what is left of a body held, as for any request, and passes over it; false when it does not come.
+    bool SkipHeldBody();
     /// Whether the head of the request read since AwaitRequest was written as it should be.
     bool HeadIsPlain() const { return _head.IsPlain(); }
 
@@ -65,6 +71,7 @@ private:
     /// Set once a read has failed, after which the next bytes are not the start of a request.
     bool _ended = false;
     HeadCheck _head;
+    std::optional<std::size_t> _held;
 
     std::array<char, 4096> _received{};
     std::string_view _unread;

@@ -1,7 +1,10 @@
 #include "online/http/http_server.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -50,10 +53,32 @@ bool IsWhole(const httplib::Request& request) {
     return !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// The Content-Length of a whole request, up to what a size can hold.
+std::size_t BodyLength(const httplib::Request& request) {
+    std::size_t length = 0;
+    for (const char digit : request.get_header_value("Content-Length")) {
+        const auto value = static_cast<std::size_t>(digit - '0');
+        if (length > (std::numeric_limits<std::size_t>::max() - value) / 10)
+            return std::numeric_limits<std::size_t>::max();
+        length = 10 * length + value;
+    }
+    return length;
+}
+
 std::string TicketOf(const httplib::Request& request) {
     constexpr std::string_view kScheme = "bearer ";
     const std::string header = request.get_header_value("Authorization");
     return ToLower(header).starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
+}
+
+/// Why the server cannot listen on `address`, and what the operator can do, from the error of binding to it.
+std::string CannotListen(const Address& address, int error) {
+    const char* remedy = error == EADDRINUSE      ? "Stop the program that listens there, or give another --listen."
+                         : error == EACCES        ? "Give a port above 1023, or run the server with the right to bind."
+                         : error == EADDRNOTAVAIL ? "Give an address that this machine has."
+                                                  : "Give another --listen.";
+    const std::string reason = error != 0 ? std::strerror(error) : "the address cannot be used";
+    return fmt::format("Cannot listen on {}: {}. {}", address.ToString(), reason, remedy);
 }
 
 /// Gives the library's own refusals the body that every error has.
@@ -113,6 +138,7 @@ private:
         });
 
         _address = address;
+        errno = 0;
         if (address.port == 0) {
             _address.port = bind_to_any_port(address.host);
         } else {
@@ -120,7 +146,7 @@ private:
         }
         _socket = Descriptor(svr_sock_);
         if (!_socket.IsOpen() || ::listen(_socket.Number(), SOMAXCONN) != 0) {
-            throw std::runtime_error(fmt::format("Cannot listen on {}.", address.ToString()));
+            throw std::runtime_error(CannotListen(address, errno));
         }
     }
 
@@ -144,13 +170,21 @@ private:
             const auto setUp = [&](httplib::Request& request) {
                 DropUnusedFeatures(request);
                 whole = IsWhole(request) && connection.HeadIsPlain();
-                if (whole) return;
+                if (whole) {
+                    // Refused at once, rather than once a body that may never come whole has been passed over.
+                    if (const std::size_t length = BodyLength(request); length > kMaxRequestBytes) {
+                        connection.HoldBody(length);
+                    }
+                    return;
+                }
                 request.headers.erase("Connection");
                 request.set_header("Connection", "close");
                 // Routed nowhere, so that the library reads no body in some way of its own, and answers 400.
                 if (request.method == "POST") request.method = "-";
             };
             if (!process_request(connection, left == 1, callerIsDone, setUp) || !connection.Flush()) return;
+            // What has not come of a body too large is waited for, the caller having had its answer.
+            if (!connection.SkipHeldBody()) break;
             // What is left of it is passed over, and never read as a request.
             if (!whole) break;
         }

@@ -127,22 +127,26 @@ Session Accounts::LogIn(const LoginPassword& request, const std::string& caller)
 
 Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePassword& request,
                               const std::string& caller) {
+    // Before the name is folded or compared, which only a name that may be kept is.
+    kUsername.Check(request.username);
+    Require(!HoldsInvisibles(request.username), Status::BadRequest, "username must hold no invisible characters");
+    Require(ShowsSomething(request.username), Status::BadRequest, "username must hold a character that shows");
+    Require(!HasBlankEnds(request.username), Status::BadRequest, "username must not begin or end with a blank");
+
     const std::string name = UserNameKey(request.username);
-    const std::string skeleton = UserNameSkeleton(request.username);
+    const auto [skeleton, writtenSkeleton] = NewUserNameSkeletons(request.username);
     const auto admit = [&] {
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?1 OR skeleton = ?2", name, skeleton),
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?1 OR skeleton IN (?2, ?3)", name, skeleton,
+                               writtenSkeleton),
                 Status::Conflict, "the user name is taken");
         return player;
     };
 
     // Asked twice: first so that a refusal costs no hash, then because the store moved on meanwhile.
     _store.Transact(admit);
-    kUsername.Check(request.username);
-    Require(!HoldsInvisibles(request.username), Status::BadRequest, "username must hold no invisible characters");
-    Require(!HasBlankEnds(request.username), Status::BadRequest, "username must not begin or end with a blank");
     kPassword.Check(request.password);
     kEmail.Check(request.email);
     TakePasswordTry(caller);

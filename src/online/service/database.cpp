@@ -43,6 +43,10 @@ int NoteLogPages(void* pages, sqlite3* /*database*/, const char* /*name*/, int c
     return SQLITE_OK;
 }
 
+bool IsDamage(const SQLite::Exception& failure) {
+    return failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB;
+}
+
 }  // namespace
 
 /// An open connection, with the statements that have been prepared on it.
@@ -87,7 +91,7 @@ std::int64_t Rows::Number(int column) const { return _statement.getColumn(column
 
 std::string Rows::Text(int column) const { return _statement.getColumn(column).getString(); }
 
-Database::Database(const std::filesystem::path& file) : _file(file) {
+Database::Database(const std::filesystem::path& file) : _file(file), _watch(file.string()) {
     std::filesystem::create_directories(file.parent_path());
     // SQLite would make it readable by all. Its side files take the mode of this one.
     (void)Descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
@@ -107,7 +111,7 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
 Database::~Database() = default;
 
 void Database::Transact(const std::function<void()>& work) {
-    if (_damaged) throw std::runtime_error("The store is damaged, and takes no more writes.");
+    _watch.RefuseWriteIfDamaged();
     ++_queuing;
     std::unique_lock turn(_turn);
     --_queuing;
@@ -122,7 +126,7 @@ void Database::Transact(const std::function<void()>& work) {
             Run("COMMIT");
             std::exchange(_batch, {}).outcome.set_value();
             // Beside the check, emptying the log would keep the writes waiting as long as the busy timeout.
-            if (_logPages >= kLogPages && !_checkUnderWay) {
+            if (_logPages >= kLogPages && !_watch.UnderWay()) {
                 EmptyLog();
             } else if (_logPages >= kLogPagesToCopy) {
                 AskToCopyLog();
@@ -134,8 +138,15 @@ void Database::Transact(const std::function<void()>& work) {
     }
     turn.unlock();
 
-    committed.get();
-    if (failure) std::rethrow_exception(failure);
+    try {
+        committed.get();
+        if (failure) std::rethrow_exception(failure);
+    } catch (const SQLite::Exception& error) {
+        // A write that ran into damage before the check beside the work found it is refused as those after it are.
+        if (!_watch.Watching() || !IsDamage(error)) throw;
+        _watch.Found(error.what());
+        throw StoreDamaged(error.what());
+    }
 }
 
 std::exception_ptr Database::Attempt(const std::function<void()>& work) {
@@ -213,34 +224,26 @@ std::optional<std::string> Database::FindDamage() {
     return std::nullopt;
 }
 
-void Database::CheckBeside() {
-    _checkUnderWay = true;
-    _checking = std::jthread([this](const std::stop_token& stop) {
-        std::optional<std::string> damage;
-        try {
-            const SharedMap::Opening opening(*_map);
-            Connection checker(*this, SQLite::OPEN_READONLY, store_files::Reading());
-            checker.database.exec(kReaderSettings.text);
-            const std::stop_callback interrupt(stop, [&checker] { sqlite3_interrupt(checker.database.getHandle()); });
-            const Using onChecker(checker);
-            Run("BEGIN");
-            damage = FindDamage();
-            Run("COMMIT");
-        } catch (const SQLite::Exception& failure) {
-            if (failure.getErrorCode() == SQLITE_CORRUPT || failure.getErrorCode() == SQLITE_NOTADB) {
-                damage = failure.what();
-            } else if (!stop.stop_requested()) {
-                Log::Error("The store {} could not be checked: {}", _file.string(), failure.what());
+void Database::CheckBeside(std::string remedy) {
+    _watch.Start(
+        [this](const std::stop_token& stop) -> std::optional<std::string> {
+            try {
+                const SharedMap::Opening opening(*_map);
+                Connection checker(*this, SQLite::OPEN_READONLY, store_files::Reading());
+                checker.database.exec(kReaderSettings.text);
+                const std::stop_callback interrupt(stop,
+                                                   [&checker] { sqlite3_interrupt(checker.database.getHandle()); });
+                const Using onChecker(checker);
+                Run("BEGIN");
+                std::optional<std::string> damage = FindDamage();
+                Run("COMMIT");
+                return damage;
+            } catch (const SQLite::Exception& failure) {
+                if (IsDamage(failure)) return failure.what();
+                throw;
             }
-        } catch (const std::exception& failure) {
-            Log::Error("The store {} could not be checked: {}", _file.string(), failure.what());
-        }
-        if (damage) {
-            _damaged = true;
-            Log::Error("The store {} is damaged, and takes no more writes: {}", _file.string(), *damage);
-        }
-        _checkUnderWay = false;
-    });
+        },
+        std::move(remedy));
 }
 
 void Database::EmptyLog() {

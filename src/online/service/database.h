@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "online/service/damage_watch.h"
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -71,10 +73,10 @@ public:
 
     /// What SQLite finds wrong on reading every page of the file, if anything. For `work` to call.
     std::optional<std::string> FindDamage();
-    /// Reads every page of the file beside the work, on a connection of its own. Damage that it finds is logged, and
-    /// from then on every Transact throws. Meanwhile the log is copied into the file only as far as the check lets it,
-    /// rather than the writes waiting for the check.
-    void CheckBeside();
+    /// Reads every page of the file beside the work, on a connection of its own (see DamageWatch). From damage that it
+    /// finds, which is logged with `remedy`, every Transact throws StoreDamaged. Meanwhile the log is copied into the
+    /// file only as far as the check lets it, rather than the writes waiting for the check.
+    void CheckBeside(std::string remedy);
 
     template <class... Values>
     Rows Query(Sql sql, const Values&... parameters) {
@@ -154,15 +156,10 @@ private:
     /// The latest returned last.
     std::vector<IdleReader> _idleReaders;
     std::size_t _readers = 0;
-    /// While CheckBeside reads the file.
-    std::atomic<bool> _checkUnderWay = false;
-    /// Since CheckBeside found damage.
-    std::atomic<bool> _damaged = false;
-
     /// Last, so that they stop before the rest is gone.
     std::jthread _sweeper;
     std::jthread _copying;
-    std::jthread _checking;
+    DamageWatch _watch;
 
     static thread_local Connection* _current;
 };

@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/log.h"
+#include "online/service/damage_watch.h"
 #include "online/service/player.h"
 #include "online/service/refusal.h"
 
@@ -10,16 +11,17 @@ namespace {
 
 /// Calls that change nothing, and so are answered beside the writes rather than after them.
 template <class Message>
-concept Reading = std::same_as<Message, GetProfile> || std::same_as<Message, GetUserData> ||
-    std::same_as<Message, GetInventory> || std::same_as<Message, GetStatistics> ||
+concept Reading =
+    std::same_as<Message, GetProfile> || std::same_as<Message, GetUserData> || std::same_as<Message, GetStatistics> ||
     std::same_as<Message, GetLeaderboard> || std::same_as<Message, GetLeaderboardAround>;
 
-/// But for this one, which may give up a purchase first.
-bool Writes(const GetInventory& request) { return request.voidPurchase != 0; }
+/// Whether the call changes nothing. An inventory does, when it gives up a purchase first; every other call not
+/// listed above is a write.
+bool OnlyReads(const GetInventory& request) { return request.voidPurchase == 0; }
 
 template <class Message>
-bool Writes(const Message& /*request*/) {
-    return false;
+bool OnlyReads(const Message& /*request*/) {
+    return Reading<Message>;
 }
 
 }  // namespace
@@ -41,12 +43,8 @@ std::string Service::Serve(const Request& request) {
         const auto serve = [&] {
             reply = Player(_store, _title, _accounts.Authenticate(request.ticket)).Serve(message);
         };
-        if constexpr (Reading<Message>) {
-            if (Writes(message)) {
-                _store.Transact(serve);
-            } else {
-                _store.Read(serve);
-            }
+        if (OnlyReads(message)) {
+            _store.Read(serve);
         } else {
             _store.Transact(serve);
         }
@@ -75,6 +73,11 @@ Response Service::Handle(const Request& request) {
         return Response::Failure(refusal.status, refusal.what(), refusal.code, refusal.balance, refusal.purchase);
     } catch (const DataError& error) {
         return Response::Failure(Status::BadRequest, error.what());
+    } catch (const StoreDamaged&) {
+        // The store has told the operator, and tells how many it refuses.
+        return Response::Failure(Status::ServiceUnavailable,
+                                 "the store is damaged, and takes no writes until it is mended",
+                                 RefusalCode::kStoreDamaged);
     } catch (const std::bad_alloc&) {
         Log::Error("The backend ran out of memory at {}.", request.operation);
         return Response::Failure(Status::InternalError, "the server is out of memory; try again later");

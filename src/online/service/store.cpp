@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileName = "backend.sqlite";
 constexpr std::array<std::string_view, 3> kFileSuffixes{"", "-wal", "-shm"};
 
-constexpr int kLayoutVersion = 6;
-
 constexpr Sql kChanges = R"(
     CREATE TABLE changes (
         serial    INTEGER PRIMARY KEY,
@@ -103,7 +101,7 @@ constexpr Sql kChangeTokensAndVoidedPurchases = R"(
 
 /// User names were folded case by case, by a table of our own; and before that they were kept as they were written.
 /// Each becomes its key now, unless another has become that key already.
-void KeepUserNamesAsKeys(Store& store) {
+void KeepUserNamesAsKeys(Database& store) {
     std::vector<std::pair<PlayerKey, std::string>> names;
     for (Rows rows = store.Query("SELECT player, username FROM credentials ORDER BY player"); rows.Next();) {
         names.emplace_back(rows.Number(0), rows.Text(1));
@@ -119,7 +117,7 @@ void KeepUserNamesAsKeys(Store& store) {
 
 /// Each name is kept with its skeleton, which a new name may not share. Names kept before may share one, and each
 /// still logs in as it did. A store whose version was set back may have the column already.
-void KeepUserNameSkeletons(Store& store) {
+void KeepUserNameSkeletons(Database& store) {
     if (!store.Number("SELECT 1 FROM pragma_table_info('credentials') WHERE name = 'skeleton'")) {
         store.RunScript("ALTER TABLE credentials ADD COLUMN skeleton TEXT NOT NULL DEFAULT ''");
     }
@@ -130,11 +128,29 @@ void KeepUserNameSkeletons(Store& store) {
     for (const auto& [player, name] : names) {
         store.Run("UPDATE credentials SET skeleton = ? WHERE player = ?", UserNameSkeleton(name), player);
     }
-    store.RunScript(
-        "CREATE INDEX IF NOT EXISTS credentials_by_skeleton ON credentials (skeleton); PRAGMA user_version = 5");
+    store.RunScript("CREATE INDEX IF NOT EXISTS credentials_by_skeleton ON credentials (skeleton)");
 }
 
 }  // namespace
+
+void Store::LayOut(Database& store, std::int64_t version, std::int64_t until) {
+    // The version that a step brings the store to.
+    const auto due = [&](std::int64_t step) { return version < step && step <= until; };
+    if (due(1)) store.RunScript(kLayout);
+    if (due(2)) store.RunScript(kChanges);
+    if (due(3)) store.RunScript(kDevices);
+    if (due(4)) KeepUserNamesAsKeys(store);
+    if (due(5)) {
+        KeepUserNameSkeletons(store);
+        store.RunScript("PRAGMA user_version = 5");
+    }
+    if (due(6)) store.RunScript(kChangeTokensAndVoidedPurchases);
+    if (due(7)) {
+        // Skeletons taken before kept runs of blanks and combining marks.
+        if (version >= 5) KeepUserNameSkeletons(store);
+        store.RunScript("PRAGMA user_version = 7");
+    }
+}
 
 Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName) {
     Transact([&] {
@@ -144,14 +160,14 @@ Store::Store(const fs::path& folder, Check check) : Database(folder / kFileName)
         }
         const std::int64_t version = Number("PRAGMA user_version").value();
         if (version > kLayoutVersion) throw std::runtime_error("The backend's store is from a later version.");
-        if (version == 0) RunScript(kLayout);
-        if (version <= 1) RunScript(kChanges);
-        if (version <= 2) RunScript(kDevices);
-        if (version <= 3) KeepUserNamesAsKeys(*this);
-        if (version <= 4) KeepUserNameSkeletons(*this);
-        if (version <= 5) RunScript(kChangeTokensAndVoidedPurchases);
+        LayOut(*this, version, kLayoutVersion);
     });
-    if (check == Check::Beside) CheckBeside();
+    if (check == Check::Beside) {
+        CheckBeside(
+            fmt::format("Stop the server and run plinth-server --repair --data-dir {}, which sets the damaged "
+                        "store aside and makes a new one of every row that can be read.",
+                        folder.string()));
+    }
 }
 
 std::optional<fs::path> Store::SetAsideIfDamaged(const fs::path& folder, const std::exception& failure) {
@@ -159,6 +175,38 @@ std::optional<fs::path> Store::SetAsideIfDamaged(const fs::path& folder, const s
     if (!error || (error->getErrorCode() != SQLITE_CORRUPT && error->getErrorCode() != SQLITE_NOTADB)) {
         return std::nullopt;
     }
+    return SetAside(folder);
+}
+
+fs::path Store::File(const fs::path& folder) { return folder / kFileName; }
+
+std::string Store::Explain(const fs::path& folder, const std::exception& failure) {
+    const std::string file = File(folder).string();
+    const auto* error = dynamic_cast<const SQLite::Exception*>(&failure);
+    const int code = error ? error->getErrorCode() & 0xFF : SQLITE_OK;
+    if (code == SQLITE_NOTADB) {
+        return fmt::format(
+            "The store {} is not a store, or its first page is damaged ({}). Put back a copy of it, or "
+            "move it away to start on an empty store.",
+            file, failure.what());
+    }
+    if (code == SQLITE_CORRUPT) {
+        return fmt::format(
+            "The store {} is damaged ({}). Put back a copy of it, or run plinth-server --repair "
+            "--data-dir {}, which sets it aside and makes a new one of every row that can be read.",
+            file, failure.what(), folder.string());
+    }
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        return fmt::format(
+            "The store {} is held by another program ({}), which keeps the server from it. End that "
+            "program, then start the server again.",
+            file, failure.what());
+    }
+    const std::string_view reason = failure.what();
+    return fmt::format("The store {} cannot be used: {}{}", file, reason, reason.ends_with('.') ? "" : ".");
+}
+
+fs::path Store::SetAside(const fs::path& folder) {
     const fs::path file = folder / kFileName;
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "online/service/database.h"
 
@@ -28,6 +29,17 @@ public:
     /// aside as "backend.sqlite.damaged-" and a number, so that the next store there starts empty. Returns that path.
     static std::optional<std::filesystem::path> SetAsideIfDamaged(const std::filesystem::path& folder,
                                                                   const std::exception& failure);
+    /// What an operator is told of `failure`, thrown while opening the store of the folder: the file, the reason, and
+    /// what to do about it.
+    static std::string Explain(const std::filesystem::path& folder, const std::exception& failure);
+    /// Moves the folder's store aside as damaged, as above, whatever it holds.
+    static std::filesystem::path SetAside(const std::filesystem::path& folder);
+    /// The file of the folder's store.
+    static std::filesystem::path File(const std::filesystem::path& folder);
+
+    /// Lays out a store at `version` as version `until` has it, within a transaction.
+    static void LayOut(Database& store, std::int64_t version, std::int64_t until);
+    static constexpr std::int64_t kLayoutVersion = 7;
 };
 
 }  // namespace plinth::online

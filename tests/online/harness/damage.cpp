@@ -12,7 +12,8 @@ namespace plinth::test {
 void Damage(const std::filesystem::path& folder, std::string_view table) {
     std::int64_t offset = 0;
     if (!table.empty()) {
-        online::Store store(folder);
+        // Not a Store, which would refuse a store damaged already.
+        online::Database store(online::Store::File(folder));
         store.Read([&] {
             const std::int64_t page = store.Number("PRAGMA page_size").value();
             offset =
