@@ -486,6 +486,17 @@ TEST_F(Backend, UserNamesThatLookAlikeAreOneAndNoneBeginsOrEndsWithABlank) {
     EXPECT_EQ(ann.Try(AddUsernamePassword{"abc d", "whatever", "a@b.c"}), Status::Ok) << "a blank within shows";
 }
 
+TEST_F(Backend, AUserNameWrittenWithACapitalIHoldsTheOneWithAnLThatComesAfterIt) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Iamb", "lamb"}, {"googIe", "google"}, {"paypaI", "PAYPAL"}, {"Ilama", "llama"}};
+    for (int owner = 0; owner < std::ssize(pairs); ++owner) {
+        const auto& [kept, lookAlike] = pairs[owner];
+        Join(fmt::format("owner {}", owner), fmt::format("198.51.100.{}", owner))
+            .Call(AddUsernamePassword{kept, "open sesame", "o@example.org"});
+        EXPECT_EQ(ann.Try(AddUsernamePassword{lookAlike, "whatever", "a@b.c"}), Status::Conflict) << lookAlike;
+    }
+}
+
 TEST_F(Backend, UserNamesKeptBeforeBlanksAndMarksWereLeftOutOfTheirSkeletonsHoldTheirLookAlikes) {
     const std::vector<std::string> keptAs{"ab  cd", "mari\u1EB9"};
     const std::vector<Caller> owners =

@@ -134,13 +134,16 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
     Require(!HasBlankEnds(request.username), Status::BadRequest, "username must not begin or end with a blank");
 
     const std::string name = UserNameKey(request.username);
-    const auto [skeleton, writtenSkeleton] = NewUserNameSkeletons(request.username);
+    const auto skeletons = NewUserNameSkeletons(request.username);
     const auto admit = [&] {
         const PlayerKey player = Authenticate(ticket);
         Require(!_store.Number("SELECT 1 FROM credentials WHERE player = ?", player), Status::Conflict,
                 "the account has a user name already");
-        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?1 OR skeleton IN (?2, ?3)", name, skeleton,
-                               writtenSkeleton),
+        // Either skeleton of the new name against either of a kept one: a capital I is an l as written, but an i once
+        // folded, whichever of the two names came first.
+        Require(!_store.Number("SELECT 1 FROM credentials WHERE username = ?1 OR skeleton IN (?2, ?3) "
+                               "OR written_skeleton IN (?2, ?3)",
+                               name, skeletons.first, skeletons.second),
                 Status::Conflict, "the user name is taken");
         return player;
     };
@@ -153,8 +156,10 @@ Done Accounts::AddCredentials(const std::string& ticket, const AddUsernamePasswo
     const std::string hash = _hashing.Hash(caller, request.password);
 
     _store.Transact([&] {
-        _store.Run("INSERT INTO credentials (player, username, skeleton, password_hash, email) VALUES (?, ?, ?, ?, ?)",
-                   admit(), name, skeleton, hash, request.email);
+        _store.Run(
+            "INSERT INTO credentials (player, username, skeleton, written_skeleton, password_hash, email) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            admit(), name, skeletons.first, skeletons.second, hash, request.email);
     });
     return {};
 }

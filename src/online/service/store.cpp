@@ -131,6 +131,15 @@ void KeepUserNameSkeletons(Database& store) {
     store.RunScript("CREATE INDEX IF NOT EXISTS credentials_by_skeleton ON credentials (skeleton)");
 }
 
+/// A new name is kept with the skeleton of its letters as written too. Names kept before have none, since only their
+/// folded form was kept: a later name is held to their folded skeleton alone.
+void KeepWrittenSkeletons(Database& store) {
+    if (!store.Number("SELECT 1 FROM pragma_table_info('credentials') WHERE name = 'written_skeleton'")) {
+        store.RunScript("ALTER TABLE credentials ADD COLUMN written_skeleton TEXT NOT NULL DEFAULT ''");
+    }
+    store.RunScript("CREATE INDEX IF NOT EXISTS credentials_by_written_skeleton ON credentials (written_skeleton)");
+}
+
 }  // namespace
 
 void Store::LayOut(Database& store, std::int64_t version, std::int64_t until) {
@@ -148,6 +157,7 @@ void Store::LayOut(Database& store, std::int64_t version, std::int64_t until) {
     if (due(7)) {
         // Skeletons taken before kept runs of blanks and combining marks.
         if (version >= 5) KeepUserNameSkeletons(store);
+        KeepWrittenSkeletons(store);
         store.RunScript("PRAGMA user_version = 7");
     }
 }
