@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
 #include "driver/driver.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/sdl/window.h"
@@ -68,6 +70,27 @@ inline int FramesChangedUnderClearMask(engine::Driver& game, Rows rows, int fram
     const int changed = FramesChanged(game.TheWindow(), rows, frames, frame);
     mask.color.a = alpha;
     return changed;
+}
+
+/// Draws the stage as if no popup were up: the device keeps nothing from this frame for the next, and draws all that
+/// lies under the mask anew.
+inline void DrawAfresh(engine::Window& window, const engine::Node& root) {
+    static engine::Renderer renderer;
+    std::vector<engine::Pass> passes;
+    std::ranges::copy(renderer.ComposeScreen(root, window.PixelSize(), window.SheetDetail()),
+                      std::back_inserter(passes));
+    for (engine::Pass& pass : passes) pass.covered = false;
+    window.Draw(passes);
+    window.WaitForDrawing();
+}
+
+/// In how many frames those rows change when every frame is drawn afresh: what the screen beneath a popup really does
+/// there, for the figures of the frames drawn as ever to be read against. `step` plays one frame without drawing it.
+inline int FramesChangedDrawnAfresh(engine::Driver& game, Rows rows, int frames, const std::function<void()>& step) {
+    return FramesChanged(game.TheWindow(), rows, frames, [&] {
+        step();
+        DrawAfresh(game.TheWindow(), game.TheStage().Root());
+    });
 }
 
 }  // namespace plinth::figures
