@@ -56,8 +56,8 @@ constexpr std::string_view kMenus[] = {AssetName::ShopPopup, AssetName::GameOpti
 
 /// The processor time of frames under a menu, against that of the bare home screen in the same run: with the menu at
 /// rest, and with the handbook's list running to and fro under a finger, which draws it anew every frame. Then, over
-/// three seconds, in how many frames the home screen changes above the menu's panel: under the menu as it is drawn, the
-/// same with every frame drawn afresh, and on home once the menu is closed. The formation's pieces, which move there
+/// three seconds, in how many frames the home screen changes above the menu's panel: under the menu as it is drawn and
+/// as the same frames drawn afresh, and on home once the menu is closed. The formation's pieces, which move there
 /// on home, step aside while a popup is up: what lies above the panel is read against the frames drawn afresh.
 void HomeUnderPopup(benchmark::State& state) {
     constexpr int kFrames = 200;
@@ -68,15 +68,16 @@ void HomeUnderPopup(benchmark::State& state) {
     const std::string_view menu = scrolling ? AssetName::HandbookPopup : kMenus[state.range()];
     AtHome home;
     float step = -40;
-    const auto play = [&](bool drawn) {
-        auto* list = scrolling && home.game.Sees("HandbookPopup/List")
-                         ? home.game.Get("HandbookPopup/List").FindBelow<engine::ScrollView>()
-                         : nullptr;
-        const float wanted = list ? list->Content().position.y += step : 0;
-        drawn ? home.Frame() : home.game.Frames();
-        if (list && list->Content().position.y != wanted) step = -step;
+    const auto frame = [&] {
+        if (scrolling && home.game.Sees("HandbookPopup/List")) {
+            auto& list = *home.game.Get("HandbookPopup/List").FindBelow<engine::ScrollView>();
+            const float wanted = list.Content().position.y += step;
+            home.Frame();
+            if (list.Content().position.y != wanted) step = -step;
+        } else {
+            home.Frame();
+        }
     };
-    const auto frame = [&] { play(true); };
     // The driver draws no frame while it waits.
     const auto time = [&](std::vector<double>& samples) {
         for (int i = 0; i < kWarmFrames; ++i) frame();
@@ -100,8 +101,9 @@ void HomeUnderPopup(benchmark::State& state) {
             home.game.Wait(1);
             time(underPopup);
             if (round == 0) {
-                coveredChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
-                afreshChanges = figures::FramesChangedDrawnAfresh(home.game, share, kSeenFrames, [&] { play(false); });
+                const figures::Changes changes = figures::FramesChangedAlsoAfresh(home.game, share, kSeenFrames, frame);
+                coveredChanges = changes.drawn;
+                afreshChanges = changes.afresh;
                 clearChanges = figures::FramesChangedUnderClearMask(home.game, share, kSeenFrames, frame);
             }
             MonoPopupRoot::Instance().PopSubPanel();

@@ -119,7 +119,7 @@ BENCHMARK(BattleFrames)->Iterations(5)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Two seconds of a match, then two of the victory over it, whose rays turn and whose stars twinkle all the while.
 /// Then, over three seconds of the victory, in how many frames the match changes below its panel, as it is drawn and
-/// with every frame drawn afresh. Once the match is decided, the winner's troops have left; the winning nexus, which
+/// as the same frames drawn afresh. Once the match is decided, the winner's troops have left; the winning nexus, which
 /// goes on bobbing, lies under the panel, and below it the battlefield keeps still.
 void VictoryFrames(benchmark::State& state) {
     const LogCapture quiet;
@@ -150,8 +150,10 @@ void VictoryFrames(benchmark::State& state) {
         if (coveredChanges < 0) {
             const figures::Rows share = figures::Below(game.Get("BattleResult"));
             FrameTimes untimed;
-            coveredChanges = figures::FramesChanged(game.TheWindow(), share, 180, [&] { untimed.Play(game); });
-            afreshChanges = figures::FramesChangedDrawnAfresh(game, share, 180, [&] { game.Frames(); });
+            const figures::Changes changes =
+                figures::FramesChangedAlsoAfresh(game, share, 180, [&] { untimed.Play(game); });
+            coveredChanges = changes.drawn;
+            afreshChanges = changes.afresh;
             clearChanges = figures::FramesChangedUnderClearMask(game, share, 180, [&] { untimed.Play(game); });
         }
         game.Tap("BattleResult/ExitButton");
