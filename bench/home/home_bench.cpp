@@ -124,10 +124,15 @@ void HomeUnderPopup(benchmark::State& state) {
     targets::Judged("rows_above_panel_changed_frames", coveredChanges == afreshChanges,
                     fmt::format("{} of {} frames, target: as many as drawn afresh, {}", coveredChanges, kSeenFrames,
                                 afreshChanges));
+    // Known to miss while the list moves: the device keeps a popup only as far as its first batch that changes, so
+    // the list and all that is laid over it are drawn anew in every frame, for 1.2 to 1.35 of the home at rest.
+    constexpr std::string_view kScrollingMisses =
+        "; missed while the list moves, since only what the popup draws before it is kept, and the list and all "
+        "laid after it are drawn anew every frame";
     state.SetLabel(
         fmt::format("{}{}; target: 1.2 at most from popup to home, and what lies above the panel changing in "
-                    "as many of 180 frames as when drawn afresh (the pieces that move there on home step aside)",
-                    menu, scrolling ? " scrolling" : ""));
+                    "as many of 180 frames as when drawn afresh (the pieces that move there on home step aside){}",
+                    menu, scrolling ? " scrolling" : "", scrolling ? kScrollingMisses : ""));
 }
 BENCHMARK(HomeUnderPopup)->DenseRange(0, std::size(kMenus))->Iterations(1)->Unit(benchmark::kSecond);
 
