@@ -24,7 +24,8 @@ constexpr int kBattles = 100;
 /// Opponents differ in how many atlases they bring, so memory is compared between runs of this many battles.
 constexpr int kBattlesCompared = 20;
 constexpr int kBattlesBetweenVisitsHome = 5;
-/// Less than one battle's atlases, more than the runs compared differ by in memory in use.
+/// More than the runs compared differ by in memory in use, and less than 20 kB kept for good in each of the sixty
+/// battles between them would add.
 constexpr double kGrowthSeen = 1;
 
 double ResidentMegabytes() {
