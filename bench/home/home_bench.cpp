@@ -125,7 +125,7 @@ void HomeUnderPopup(benchmark::State& state) {
                     fmt::format("{} of {} frames, target: as many as drawn afresh, {}", coveredChanges, kSeenFrames,
                                 afreshChanges));
     // Known to miss while the list moves: the device keeps a popup only as far as its first batch that changes, so
-    // the list and all that is laid over it are drawn anew in every frame, for 1.2 to 1.35 of the home at rest.
+    // the list and all that is laid over it are drawn anew in every frame, for 1.2 to 1.4 of the home at rest.
     constexpr std::string_view kScrollingMisses =
         "; missed while the list moves, since only what the popup draws before it is kept, and the list and all "
         "laid after it are drawn anew every frame";
