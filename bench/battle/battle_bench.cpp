@@ -5,6 +5,7 @@
 
 #include "apps/sim/headless_battle.h"
 #include "battle/arena/roster.h"
+#include "targets.h"
 
 namespace plinth {
 namespace {
@@ -24,6 +25,7 @@ void RandomBattles(benchmark::State& state) {
             ticks += sim::FightPractice(formations[i], formations[kBattles + i], i).ticks;
     }
     state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate);
+    targets::AtLeast("ticks", 300'000);
     state.SetLabel("target: 300k ticks/s or more");
 }
 BENCHMARK(RandomBattles)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -31,4 +33,4 @@ BENCHMARK(RandomBattles)->Unit(benchmark::kMillisecond)->MinTime(2);
 }  // namespace
 }  // namespace plinth
 
-BENCHMARK_MAIN();
+PLINTH_BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "engine/tween/animate.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "targets.h"
 
 namespace plinth::engine {
 namespace {
@@ -51,6 +52,7 @@ void CrowdFrameBeforeSubmitting(benchmark::State& state) {
         crowd.Advance();
         benchmark::DoNotOptimize(renderer.ComposeScreen(crowd.driver.TheStage().Root(), {576, 1024}, Detail::Half));
     }
+    targets::AtMost(targets::kTime, 2);
     state.SetLabel("target: 2 ms or less");
 }
 BENCHMARK(CrowdFrameBeforeSubmitting)->Unit(benchmark::kMillisecond);
@@ -91,4 +93,4 @@ BENCHMARK(ChineseTipLaidOut)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace plinth::engine
 
-BENCHMARK_MAIN();
+PLINTH_BENCHMARK_MAIN();

@@ -19,6 +19,7 @@
 #include "screen/framework/popup.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
+#include "targets.h"
 
 namespace plinth {
 namespace {
@@ -55,7 +56,9 @@ constexpr std::string_view kMenus[] = {AssetName::ShopPopup, AssetName::GameOpti
 
 /// The processor time of frames under a menu, against that of the bare home screen in the same run: with the menu at
 /// rest, and with the handbook's list running to and fro under a finger, which draws it anew every frame. Then, over
-/// three seconds, in how many frames the home screen changes above the menu's panel, with the menu and without.
+/// three seconds, in how many frames the home screen changes above the menu's panel: under the menu as it is drawn and
+/// as the same frames drawn afresh, and on home once the menu is closed. The formation's pieces, which move there
+/// on home, step aside while a popup is up: what lies above the panel is read against the frames drawn afresh.
 void HomeUnderPopup(benchmark::State& state) {
     constexpr int kFrames = 200;
     constexpr int kRounds = 3;
@@ -89,6 +92,7 @@ void HomeUnderPopup(benchmark::State& state) {
     std::vector<double> underPopup;
     int homeChanges = 0;
     int coveredChanges = 0;
+    int afreshChanges = 0;
     int clearChanges = 0;
     for ([[maybe_unused]] auto pass : state) {
         for (int round = 0; round < kRounds; ++round) {
@@ -97,7 +101,9 @@ void HomeUnderPopup(benchmark::State& state) {
             home.game.Wait(1);
             time(underPopup);
             if (round == 0) {
-                coveredChanges = figures::FramesChanged(home.game.TheWindow(), share, kSeenFrames, frame);
+                const figures::Changes changes = figures::FramesChangedAlsoAfresh(home.game, share, kSeenFrames, frame);
+                coveredChanges = changes.drawn;
+                afreshChanges = changes.afresh;
                 clearChanges = figures::FramesChangedUnderClearMask(home.game, share, kSeenFrames, frame);
             }
             MonoPopupRoot::Instance().PopSubPanel();
@@ -111,12 +117,22 @@ void HomeUnderPopup(benchmark::State& state) {
     state.counters["under_popup_p99_ms"] = figures::Percentile99(underPopup);
     state.counters["p99_popup_to_home"] = figures::Percentile99(underPopup) / figures::Percentile99(bareHome);
     state.counters["rows_above_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_above_panel_changed_frames_drawn_afresh"] = afreshChanges;
     state.counters["rows_above_panel_changed_frames_mask_clear"] = clearChanges;
     state.counters["rows_above_panel_changed_frames_on_home"] = homeChanges;
+    targets::AtMost("p99_popup_to_home", 1.2);
+    targets::Judged("rows_above_panel_changed_frames", coveredChanges == afreshChanges,
+                    fmt::format("{} of {} frames, target: as many as drawn afresh, {}", coveredChanges, kSeenFrames,
+                                afreshChanges));
+    // Known to miss while the list moves: the device keeps a popup only as far as its first batch that changes, so
+    // the list and all that is laid over it are drawn anew in every frame, for 1.2 to 1.4 of the home at rest.
+    constexpr std::string_view kScrollingMisses =
+        "; missed while the list moves, since only what the popup draws before it is kept, and the list and all "
+        "laid after it are drawn anew every frame";
     state.SetLabel(
         fmt::format("{}{}; target: 1.2 at most from popup to home, and what lies above the panel changing in "
-                    "as many of 180 frames as on home",
-                    menu, scrolling ? " scrolling" : ""));
+                    "as many of 180 frames as when drawn afresh (the pieces that move there on home step aside){}",
+                    menu, scrolling ? " scrolling" : "", scrolling ? kScrollingMisses : ""));
 }
 BENCHMARK(HomeUnderPopup)->DenseRange(0, std::size(kMenus))->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -138,7 +154,8 @@ void BeltScrollFrame(benchmark::State& state) {
         home.Frame();
         if (belt.Content().position.x != wanted) step = -step;
     }
-    state.SetLabel("target: the same for 10 statues and for 5,000");
+    if (state.range() > 10) targets::AtMostTimes(targets::kTime, 1.1, "BeltScrollFrame/10/");
+    state.SetLabel("target: the same for 10 statues and for 5,000, within a tenth");
 }
 BENCHMARK(BeltScrollFrame)
     ->Arg(10)
@@ -164,11 +181,13 @@ void Minimised(benchmark::State& state) {
         home.game.TheEngine().Run();
     }
     state.counters["processor_percent"] = 100.0 * (std::clock() - before) / CLOCKS_PER_SEC / kSpan.count();
-    state.SetLabel("target: no processor use");
+    // What an idle program costs in waking for its events and its timer, which the sampling clock rounds up.
+    targets::AtMost("processor_percent", 1);
+    state.SetLabel("target: no processor use (1% at most)");
 }
 BENCHMARK(Minimised)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace plinth
 
-BENCHMARK_MAIN();
+PLINTH_BENCHMARK_MAIN();

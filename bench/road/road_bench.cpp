@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "bare_sdl.h"
 #include "battle/core/battle_core.h"
@@ -16,6 +17,7 @@
 #include "screen/framework/mono_popup_root.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
+#include "targets.h"
 
 namespace plinth {
 namespace {
@@ -104,6 +106,11 @@ void BattleFrames(benchmark::State& state) {
     state.counters["decoded_late"] = lateDecodings;
     CountUnderPopup(state, fighting, underPopup);
     state.counters["bare_400_quads_processor_ms"] = bare::QuadsFrameMilliseconds(300);
+    targets::AtMost("frame_p99_ms", 16.7);
+    targets::AtMost("before_drawing_p99_ms", 3);
+    targets::AtMost("decoded_late", 0);
+    targets::AtMost("popup_to_fighting", 1.2);
+    targets::AtMost("p99_popup_to_fighting", 1.2);
     state.SetLabel(
         "target: 16.7 ms and 3 ms at most, no picture decoded once the round has started, and 1.2 at most from popup "
         "to fighting");
@@ -111,7 +118,9 @@ void BattleFrames(benchmark::State& state) {
 BENCHMARK(BattleFrames)->Iterations(5)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Two seconds of a match, then two of the victory over it, whose rays turn and whose stars twinkle all the while.
-/// Then, over three seconds of the victory, in how many frames the match changes below its panel.
+/// Then, over three seconds of the victory, in how many frames the match changes below its panel, as it is drawn and
+/// as the same frames drawn afresh. Once the match is decided, the winner's troops have left; the winning nexus, which
+/// goes on bobbing, lies under the panel, and below it the battlefield keeps still.
 void VictoryFrames(benchmark::State& state) {
     const LogCapture quiet;
     const TemporaryFolder folder;
@@ -124,6 +133,7 @@ void VictoryFrames(benchmark::State& state) {
     FrameTimes fighting;
     FrameTimes underPopup;
     int coveredChanges = -1;
+    int afreshChanges = 0;
     int clearChanges = 0;
     for ([[maybe_unused]] auto pass : state) {
         game.Tap("GameModesPanel/Match");
@@ -140,7 +150,10 @@ void VictoryFrames(benchmark::State& state) {
         if (coveredChanges < 0) {
             const figures::Rows share = figures::Below(game.Get("BattleResult"));
             FrameTimes untimed;
-            coveredChanges = figures::FramesChanged(game.TheWindow(), share, 180, [&] { untimed.Play(game); });
+            const figures::Changes changes =
+                figures::FramesChangedAlsoAfresh(game, share, 180, [&] { untimed.Play(game); });
+            coveredChanges = changes.drawn;
+            afreshChanges = changes.afresh;
             clearChanges = figures::FramesChangedUnderClearMask(game, share, 180, [&] { untimed.Play(game); });
         }
         game.Tap("BattleResult/ExitButton");
@@ -149,14 +162,20 @@ void VictoryFrames(benchmark::State& state) {
 
     CountUnderPopup(state, fighting, underPopup);
     state.counters["rows_below_panel_changed_frames"] = coveredChanges;
+    state.counters["rows_below_panel_changed_frames_drawn_afresh"] = afreshChanges;
     state.counters["rows_below_panel_changed_frames_mask_clear"] = clearChanges;
+    targets::AtMost("popup_to_fighting", 1.2);
+    targets::AtMost("p99_popup_to_fighting", 1.2);
+    targets::Judged(
+        "rows_below_panel_changed_frames", coveredChanges == afreshChanges,
+        fmt::format("{} of 180 frames, target: as many as drawn afresh, {}", coveredChanges, afreshChanges));
     state.SetLabel(
-        "target: 1.2 at most from popup to fighting, and what lies below the panel changing in most of 180 "
-        "frames");
+        "target: 1.2 at most from popup to fighting, and what lies below the panel changing in as many of 180 frames "
+        "as when drawn afresh (the battlefield there keeps still once the match is decided)");
 }
 BENCHMARK(VictoryFrames)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace plinth
 
-BENCHMARK_MAIN();
+PLINTH_BENCHMARK_MAIN();

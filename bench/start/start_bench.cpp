@@ -11,6 +11,7 @@
 #include "play/fixture/running_game.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
+#include "targets.h"
 
 namespace plinth {
 namespace {
@@ -53,6 +54,7 @@ void LaunchToHome(benchmark::State& state, bool warm) {
         if (!warm) played.reset();
     }
     state.counters["bare_first_frame_ms"] = bare::FirstFrameMilliseconds();
+    targets::AtMost(targets::kTime, warm ? 500 : 1500);
     state.SetLabel(warm ? "target: 500 ms at most" : "target: 1500 ms at most, and no slower than before");
 }
 
@@ -78,6 +80,8 @@ void ChangeScene(benchmark::State& state, std::string_view timedScene) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+    targets::AtMost(targets::kTime, 1000);
+    targets::AtMost("peak_MB", 400);
     state.SetLabel("target: 1000 ms and 400 MB at most");
 }
 
@@ -92,4 +96,4 @@ BENCHMARK(BattleToHome)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillis
 }  // namespace
 }  // namespace plinth
 
-BENCHMARK_MAIN();
+PLINTH_BENCHMARK_MAIN();

@@ -1,14 +1,20 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
 #include "driver/sample_assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/surface.h"
+#include "engine/sdl/window.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/log_capture.h"
@@ -190,6 +196,25 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Drawing, OnEachRenderer, testing::Values("", "software"));
+
+TEST_P(OnEachRenderer, AFrameDrawnIntoATargetReadsBackAsTheWindowWouldShowIt) {
+    Easel easel("/Behind: {at: [100, 200], size: 400, Image: {sprite: Quarters}}");
+    Window& window = easel.driver.TheWindow();
+    const Vec2 size = window.PixelSize();
+    const auto target = std::make_shared<RenderTarget>(static_cast<int>(size.x), static_cast<int>(size.y));
+    Renderer renderer;
+    // Not as the window last showed it, nor upside down.
+    easel.driver.Find("Behind")->position = {-100, -300};
+    window.DrawInto(*target, renderer.ComposeScreen(easel.driver.TheStage().Root(), size, window.SheetDetail()));
+    const Picture drawn = window.ReadPixels(*target);
+
+    const auto colour = [](const Picture::Pixel& pixel) { return std::tuple(pixel.r, pixel.g, pixel.b); };
+    const auto same = [&](const Picture& other) {
+        return std::ranges::equal(drawn.pixels, other.pixels, {}, colour, colour);
+    };
+    EXPECT_FALSE(same(easel.picture));
+    EXPECT_TRUE(same(easel.driver.Look()));
+}
 
 TEST_P(OnEachRenderer, APopupIsShownFromAKeptLayerOnlyAsFarAsItKeepsStill) {
     Easel easel(R"(

@@ -294,6 +294,17 @@ bool Device::Fit(DeviceTexture& picture, SDL_Point size) const {
     return true;
 }
 
+Picture Device::Read(Surface& target) {
+    Picture picture{target.Width(), target.Height(),
+                    std::vector<Picture::Pixel>(static_cast<std::size_t>(target.Width()) * target.Height())};
+    SDL_SetRenderTarget(Sdl(), CopyOf(target, 0));
+    const bool read = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                           target.Width() * kBytesPerPixel) == 0;
+    SDL_SetRenderTarget(Sdl(), nullptr);
+    if (!read) throw std::runtime_error(std::string("Cannot read what was drawn: ") + SDL_GetError());
+    return picture;
+}
+
 SDL_Texture* Device::CopyOf(Surface& surface, int halvings) {
     Copies& all = _copies[surface.weak_from_this()];
     auto& copies = all.byHalvings;

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/render/pass.h"
+#include "engine/render/picture.h"
 #include "engine/sdl/blurred_view.h"
 #include "engine/sdl/kept_pictures.h"
 #include "engine/sdl/owned.h"
@@ -26,6 +27,8 @@ public:
 
     /// Into `target`, or the window for null. All outside `viewport` is black.
     void Draw(std::span<const Pass> passes, Surface* target, const SDL_Rect& viewport, Detail detail);
+    /// What has been drawn into `target`. Throws std::runtime_error.
+    Picture Read(Surface& target);
 
 private:
     struct Copies {

@@ -277,6 +277,8 @@ Picture Window::ReadPixels() {
     return picture;
 }
 
+Picture Window::ReadPixels(Surface& target) { return _state->device.Read(target); }
+
 // A window can change its size while a frame is drawn, and a frame of the old size would leave part of it black or
 // as it was: such a frame is dropped, and the next one, laid out for the new size, is shown instead.
 void Window::Present() {

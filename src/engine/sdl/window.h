@@ -54,6 +54,8 @@ public:
     void WaitForDrawing();
     /// What has been drawn and not yet presented.
     Picture ReadPixels();
+    /// What has been drawn into `target`.
+    Picture ReadPixels(Surface& target);
     /// Shows what was drawn, unless the window has changed its size since.
     void Present();
 
