@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sched.h>
 
 #include "bare_server.h"
 #include "from_address.h"
@@ -624,6 +625,13 @@ double CallsPerSecond(int threads, int calls, int expected, const std::function<
     return answered / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// The processors that this process, and so a server that it starts, may run on.
+int Processors() {
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
+                                                       : static_cast<int>(std::thread::hardware_concurrency());
+}
+
 /// A server of its own on an empty store, called from addresses of the loopback.
 class GuessedServer {
 public:
@@ -640,11 +648,14 @@ public:
     int Port() const { return _port; }
     double Bytes() const { return ResidentBytes(_server.Process()); }
 
-    /// A guess from an address that has used up its passwords, and so is refused at once.
+    /// A guess from an address that has used up its passwords, and so is refused at once. From as many callers as
+    /// leave a processor each to the threads that answer them: with more, the rate is the scheduler's, and swings
+    /// between about 200,000 and 600,000 a second from one round to the next on either server alike.
     double RefusedGuessesPerSecond() const {
+        const int threads = std::max(1, Processors() / 2);
         std::vector<FromAddress> connections;
-        for (int thread = 0; thread < kThreads; ++thread) connections.emplace_back(_port, _refused);
-        return CallsPerSecond(kThreads, INT_MAX, 429, [&](int thread, int /*call*/) {
+        for (int thread = 0; thread < threads; ++thread) connections.emplace_back(_port, _refused);
+        return CallsPerSecond(threads, INT_MAX, 429, [&](int thread, int /*call*/) {
             return connections[thread].Post("login-password", _guess);
         });
     }
@@ -739,8 +750,12 @@ void Guesses(benchmark::State& state) {
         // Twice as many rounds as elsewhere: each rate here swings by a tenth from one round to the next.
         constexpr int kFloodRounds = 2 * kRounds;
         for (int round = 0; round < kFloodRounds; ++round) {
-            freshGuesses += fresh.RefusedGuessesPerSecond() / kFloodRounds;
-            laterGuesses += flooded.RefusedGuessesPerSecond() / kFloodRounds;
+            // Each first every other round, since a server called again just after is called faster.
+            const bool freshFirst = round % 2 == 0;
+            const double first = (freshFirst ? fresh : flooded).RefusedGuessesPerSecond() / kFloodRounds;
+            const double second = (freshFirst ? flooded : fresh).RefusedGuessesPerSecond() / kFloodRounds;
+            freshGuesses += freshFirst ? first : second;
+            laterGuesses += freshFirst ? second : first;
             freshAccounts += fresh.NewAccountsPerSecond(2000) / kFloodRounds;
             laterAccounts += flooded.NewAccountsPerSecond(2000) / kFloodRounds;
             emptyAccounts += GuessedServer().NewAccountsPerSecond(2000) / kFloodRounds;
@@ -772,35 +787,11 @@ void Guesses(benchmark::State& state) {
 }
 BENCHMARK(Guesses)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void SignUpFocus(benchmark::State& state) {
-    GuessedServer grown;
-    grown.AccountsFromFewAddresses(18000);
-    std::vector<double> ratios;
-    double g = 0, e = 0;
-    for ([[maybe_unused]] auto pass : state) {
-        for (int round = 0; round < 8; ++round) {
-            const double a = grown.NewAccountsPerSecond(2000);
-            const double b = GuessedServer().NewAccountsPerSecond(2000);
-            ratios.push_back(a / b);
-            g += a / 8;
-            e += b / 8;
-        }
-    }
-    std::ranges::sort(ratios);
-    state.counters["median"] = (ratios[3] + ratios[4]) / 2;
-    state.counters["mean_ratio"] = g / e;
-    state.counters["grown"] = g;
-    state.counters["empty"] = e;
-    state.counters["lo"] = ratios.front();
-    state.counters["hi"] = ratios.back();
-}
-BENCHMARK(SignUpFocus)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-
 /// The figures mean most beside how busy the machine was.
 void PrintLoad(std::string_view when) {
     std::string load;
     std::ifstream("/proc/loadavg") >> load;
-    fmt::print("Load average {}: {} on {} processors\n", when, load, std::thread::hardware_concurrency());
+    fmt::print("Load average {}: {} on {} processors\n", when, load, Processors());
 }
 
 }  // namespace
